@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs everything Velunor 2006 needs to build, test and run on Debian 12.
+set -euo pipefail
+
+packages=(
+    cmake g++ ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools
+    libcurl4-openssl-dev libarchive-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-liberation2
+)
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${packages[@]}"

@@ -1,0 +1,6 @@
+#include "msgbox/ProgramMessage.h"
+
+TKVBMessage& ProgramMessage() {
+    static TKVBMessage message;
+    return message;
+}

@@ -1,0 +1,98 @@
+#include "msgbox/TKVBMessage.h"
+
+#include "msgbox/ApplicationErrors.h"
+#include "msgbox/MessagePresenter.h"
+#include "msgbox/VelunorApplication.h"
+
+namespace {
+
+const QString ErrorCaption = QStringLiteral("Informacja - Błąd");
+const QString ErrorKind = QStringLiteral("!");
+constexpr int InputErrorOption = 10;
+
+} // namespace
+
+TKVBMessage::TKVBMessage() {
+    VelunorApplication::setExceptionHandler(this);
+}
+
+TKVBMessage::~TKVBMessage() {
+    if (VelunorApplication::exceptionHandler() == this)
+        VelunorApplication::setExceptionHandler(nullptr);
+}
+
+void TKVBMessage::ShowInfo(const QString& caption, const QString& text, const QString& kind,
+                           int option) {
+    CurrentMessagePresenter().showInfo(caption, text, kind, option);
+}
+
+void TKVBMessage::ShowEditInfo(const QString& caption, const QString& text, const QString& kind,
+                               int option) {
+    CurrentMessagePresenter().showInfo(caption, text, kind, option);
+}
+
+int TKVBMessage::ShowChoose(const QString& caption, const QString& text, const QString& button1,
+                            const QString& button2, const QString& button3) {
+    return CurrentMessagePresenter().showChoose(caption, text, button1, button2, button3);
+}
+
+void TKVBMessage::ShowInfoALL(const QString& caption, const QString& text, const QString& kind,
+                              int option) {
+    ShowInfo(caption, withCollected(text), kind, option);
+    m_collected.clear();
+}
+
+void TKVBMessage::ShowEditInfoALL(const QString& caption, const QString& text, const QString& kind,
+                                  int option) {
+    ShowEditInfo(caption, withCollected(text), kind, option);
+    m_collected.clear();
+}
+
+int TKVBMessage::ShowChooseALL(const QString& caption, const QString& text, const QString& button1,
+                               const QString& button2, const QString& button3) {
+    const int answer = ShowChoose(caption, withCollected(text), button1, button2, button3);
+    m_collected.clear();
+    return answer;
+}
+
+void TKVBMessage::AddInfo(const QString& text) {
+    if (!m_collected.isEmpty())
+        m_collected += QLatin1Char('\n');
+    m_collected += text.trimmed();
+}
+
+bool TKVBMessage::IsMessage() const {
+    return !m_collected.trimmed().isEmpty();
+}
+
+void TKVBMessage::handleException(std::exception_ptr error) {
+    if (!error)
+        return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        handleException(e);
+    } catch (...) {
+        ShowInfo(ErrorCaption, QStringLiteral("Nieznany błąd."), ErrorKind, 0);
+    }
+}
+
+void TKVBMessage::handleException(const std::exception& error) {
+    if (dynamic_cast<const DateEditError*>(&error)) {
+        ShowInfo(ErrorCaption,
+                 QStringLiteral("Błędnie wprowadzona data.\n\rNaciśnij ESC aby przywrócić "
+                                "poprzednią."),
+                 ErrorKind, InputErrorOption);
+    } else if (dynamic_cast<const ConvertError*>(&error)) {
+        ShowInfo(ErrorCaption,
+                 QStringLiteral("Błędnie wprowadzona wartość.\n\r") +
+                     QString::fromUtf8(error.what()),
+                 ErrorKind, InputErrorOption);
+    } else {
+        ShowInfo(ErrorCaption, QString::fromUtf8(error.what()), ErrorKind, 0);
+    }
+}
+
+QString TKVBMessage::withCollected(const QString& text) const {
+    return m_collected + QLatin1Char('\n') + text;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every text form of an amount, with the decimal comma and no thousands separator.
+//
+// Binary floating point cannot hold 0,70 or 1000,10 exactly. A value is therefore always taken
+// at its 18 significant decimal digits (correctly rounded), which drops the noise of the
+// arithmetic, and every rounding works half away from zero on those digits: 2,125 -> 2,13 and
+// -2,125 -> -2,13, where printf's ties-to-even would give 2,12. Comparisons against limits and
+// truncations use the same 18-digit form.
+
+// Rounded to the given number of decimals: "%.2f" gives 1234,50, "%.0f" gives 1235.
+std::string FormatFixed(long double value, int decimals);
+// Amounts of the forms: two decimals.
+std::string FormatAmount(long double value);
+// Two decimals after a first rounding to three: 0,1249 -> 0,125 -> 0,13.
+std::string FormatAmountRoundedTwice(long double value);
+// Whole złoty: rounded to two decimals, then to a whole number, ",00" appended.
+std::string FormatWholeZloty(long double value);
+// Whole złoty rounded once: 10000,5 -> 10001,00.
+std::string FormatWholeZlotyOnce(long double value);
+// Whole-number fields: 1235.
+std::string FormatWholeNumber(long double value);
+// 15 significant digits, no trailing zeros: 1234,5; 100; 0. Used in the values of POPRAW links.
+std::string FormatGeneral(long double value);
+
+// printf-style "%.<n>f" with the rounding above; a format of another shape yields nothing.
+std::optional<std::string> FormatWithPattern(std::string_view format, long double value);
+
+// The number a text spells with the decimal comma (optional sign and exponent); nothing for
+// empty text, a dot, letters, two commas or a lone sign.
+std::optional<long double> ParseNumber(std::string_view text);
+
+// The value at its 18-digit decimal form.
+long double AtDecimalForm(long double value);
+// Truncated toward zero to the given number of decimals, on the 18-digit form.
+long double TruncateToDecimals(long double value, int decimals);

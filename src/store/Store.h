@@ -1,0 +1,69 @@
+#pragma once
+
+#include "store/IniDocument.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+// The data set files of the process. Each file has one in-memory copy shared by every reader
+// and writer; it is read again when the file changed on disk since. Outside a batch every write
+// is committed at once; inside one (StoreBatch) writes are seen by every later read at once and
+// reach the disk together in one durable commit. A failed commit throws StoreError
+// ("Unable to write to <full path>") and leaves memory reading as the file on disk.
+// Names and values are UTF-8; files are Windows-1250.
+class Store {
+public:
+    static Store& instance();
+
+    std::string readKey(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view defaultValue);
+    std::vector<std::string> readKeys(const std::string& path, std::string_view section,
+                                      const std::vector<std::string>& keys,
+                                      std::string_view defaultValue);
+    void writeKey(const std::string& path, std::string_view section, std::string_view key,
+                  std::string_view value);
+    void eraseSection(const std::string& path, std::string_view section);
+    // Erases the section when the command is "DELETE"; any other command does nothing.
+    void deleteCommand(const std::string& path, std::string_view command, std::string_view section);
+    // True when the section holds at least one key.
+    bool sectionExists(const std::string& path, std::string_view section);
+    std::vector<std::string> sectionNames(const std::string& path);
+    // Sections whose name before the first separator equals firstPage, case ignored, in file order.
+    std::vector<std::string> listInstances(const std::string& path, std::string_view firstPage,
+                                           char separator = '_');
+    int countInstances(const std::string& path, std::string_view firstPage, char separator = '_');
+
+    void beginBatch();
+    void commitBatch();
+    void abandonBatch();
+
+private:
+    struct Stamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        long long modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        IniDocument document;
+        Stamp stamp;
+        bool dirty = false;
+    };
+
+    Store() = default;
+    Entry& entry(const std::string& path);
+    void load(const std::string& key, Entry& e);
+    void changed(Entry& e);
+    void commitDirty();
+    void rollBackDirty();
+    static Stamp stampOf(const std::string& key);
+    static std::string keyOf(const std::string& path);
+
+    std::map<std::string, Entry> files_;
+    int batchDepth_ = 0;
+};

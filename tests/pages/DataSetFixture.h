@@ -1,0 +1,24 @@
+#pragma once
+
+#include "TempFolder.h"
+#include "pages/FieldHelpers.h"
+#include "pages/ProgramState.h"
+#include "store/SetFiles.h"
+
+#include <gtest/gtest.h>
+
+// A program folder of its own with an open, empty set SAVE/1.ip6.
+class DataSetFixture : public ::testing::Test {
+protected:
+    DataSetFixture() {
+        ProgramFolder = program.path();
+        CurrentSetFile = "1.ip6";
+        UseDataSetFile("");
+        CreateSaveFolder(SaveFolder());
+        SetCurrentSection("PIT37a");
+    }
+
+    void writeSet(const std::string& bytes) { WriteBytes(DataSetPath(), bytes); }
+
+    TempFolder program;
+};

@@ -1,0 +1,171 @@
+#include "store/Store.h"
+
+#include "TempFolder.h"
+#include "store/StoreBatch.h"
+#include "store/StoreError.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string set = folder.file("1.ip6");
+    Store& store = Store::instance();
+
+    void expectWriteError(const std::string& expectedText, const std::function<void()>& write) {
+        try {
+            write();
+            FAIL() << "no error";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(std::string(e.what()), expectedText);
+        }
+    }
+};
+
+TEST_F(StoreTest, MissingFileReadsDefaultsAndTheFirstWriteCreatesIt) {
+    EXPECT_EQ(store.readKey(set, "MAIN", "PIT", "brak"), "brak");
+    EXPECT_FALSE(store.sectionExists(set, "MAIN"));
+    store.writeKey(set, "MAIN", "PIT", "PIT37");
+    store.writeKey(set, "MAIN", "VER", "06");
+    EXPECT_EQ(ReadBytes(set), "[MAIN]\r\nPIT=PIT37\r\nVER=06\r\n");
+}
+
+TEST_F(StoreTest, PolishLettersAreWindows1250OnDiskAndUtf8InMemory) {
+    store.writeKey(set, "PIT37a", "P9", "ŻÓŁKIEWSKA-ŚLĘCZEK");
+    EXPECT_EQ(ReadBytes(set), "[PIT37a]\r\nP9=\xAF\xD3\xA3KIEWSKA-\x8CL\xCA"
+                              "CZEK\r\n");
+    WriteBytes(set, "[PIT37a]\r\nP10=\xA3\xD3"
+                    "D\x8F\r\n");
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P10", ""), "ŁÓDŹ");
+}
+
+TEST_F(StoreTest, ValueTheFileCannotHoldIsRefusedNamingTheField) {
+    store.writeKey(set, "PIT37a", "P9", "KOWALSKA");
+    const std::string before = ReadBytes(set);
+    expectWriteError("Nie można zapisać pola P10: znaku „✓” nie da się przechować w pliku "
+                     "zestawu danych (Windows-1250).",
+                     [&] { store.writeKey(set, "PIT37a", "P10", "ANNA ✓"); });
+    expectWriteError("Nie można zapisać pola P11: tekst zawiera znak, którego plik zestawu danych "
+                     "nie może przechować (np. koniec wiersza).",
+                     [&] { store.writeKey(set, "PIT37a", "P11", "dwa\r\nwiersze"); });
+    EXPECT_EQ(ReadBytes(set), before);
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P10", "-"), "-");
+}
+
+TEST_F(StoreTest, CommentsAndOddLinesSurviveAnyNumberOfWrites) {
+    const std::string original = "; zestaw\r\n[MAIN]\r\nPIT=PIT37\r\n\r\n"
+                                 "# not a key\r\n[PIT37a]\r\n  P9   =  X  \r\n\r\n";
+    WriteBytes(set, original);
+    for (int i = 0; i < 20; ++i) {
+        store.writeKey(set, "pit37a", "p9", "NAZWISKO " + std::to_string(i));
+        store.writeKey(set, "PIT37a", "P10", std::to_string(i));
+    }
+    EXPECT_EQ(ReadBytes(set), "; zestaw\r\n[MAIN]\r\nPIT=PIT37\r\n\r\n# not a key\r\n[PIT37a]\r\n"
+                              "  P9   =NAZWISKO 19\r\nP10=19\r\n\r\n");
+}
+
+TEST_F(StoreTest, RoundTripOfValuesWithBlanksQuotesAndLongText) {
+    const std::string longText(2100, 'x');
+    struct Case {
+        std::string written;
+        std::string read;
+    } cases[] = {{"  KOWALSKI  ", "KOWALSKI"},
+                 {"\"w cudzysłowie\"", "w cudzysłowie"},
+                 {"'pojedyncze'", "pojedyncze"},
+                 {"\"tylko z lewej", "\"tylko z lewej"},
+                 {"", ""},
+                 {longText, longText.substr(0, 2047)}};
+    for (const auto& c : cases) {
+        store.writeKey(set, "S", "K", c.written);
+        EXPECT_EQ(store.readKey(set, "s", "k", "default"), c.read);
+    }
+}
+
+TEST_F(StoreTest, ReadsTheFileAgainWhenItChangedOnDisk) {
+    store.writeKey(set, "MAIN", "PIT", "PIT37");
+    EXPECT_EQ(store.readKey(set, "MAIN", "PIT", ""), "PIT37");
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT28\r\nVER=06\r\n");
+    EXPECT_EQ(store.readKey(set, "MAIN", "PIT", ""), "PIT28");
+    std::filesystem::remove(set);
+    EXPECT_EQ(store.readKey(set, "MAIN", "PIT", "brak"), "brak");
+}
+
+TEST_F(StoreTest, BatchWritesAreSeenAtOnceAndReachTheDiskTogether) {
+    store.writeKey(set, "PIT37a", "P58", "100,00");
+    const std::string before = ReadBytes(set);
+    {
+        StoreBatch batch;
+        store.writeKey(set, "PIT37a", "P58", "200,00");
+        store.writeKey(set, "PIT37a", "P59", "10,00");
+        EXPECT_EQ(store.readKey(set, "PIT37a", "P58", ""), "200,00");
+        EXPECT_EQ(ReadBytes(set), before);
+        batch.commit();
+    }
+    EXPECT_EQ(ReadBytes(set), "[PIT37a]\r\nP58=200,00\r\nP59=10,00\r\n");
+}
+
+TEST_F(StoreTest, BatchEndedWithoutCommitLeavesMemoryAsTheDisk) {
+    store.writeKey(set, "PIT37a", "P58", "100,00");
+    try {
+        StoreBatch batch;
+        store.writeKey(set, "PIT37a", "P58", "200,00");
+        {
+            StoreBatch inner; // nested batches reach the disk only with the outermost one
+            store.writeKey(set, "PIT37a", "P60", "1,00");
+            inner.commit();
+        }
+        throw std::runtime_error("calculation failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P58", ""), "100,00");
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P60", "brak"), "brak");
+}
+
+TEST_F(StoreTest, FailedCommitRaisesUnableToWriteAndRollsMemoryBack) {
+    store.writeKey(set, "PIT37a", "P58", "100,00");
+    ::chmod(set.c_str(), 0444);
+    const std::string fullPath = std::filesystem::absolute(set).lexically_normal().string();
+    expectWriteError("Unable to write to " + fullPath, [&] {
+        StoreBatch batch;
+        store.writeKey(set, "PIT37a", "P58", "200,00");
+        store.writeKey(set, "PIT37a", "P59", "1,00");
+        batch.commit();
+    });
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P58", ""), "100,00");
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P59", "brak"), "brak");
+    EXPECT_EQ(ReadBytes(set), "[PIT37a]\r\nP58=100,00\r\n");
+
+    const std::string inMissingFolder = folder.file("SAVE/2.ip6");
+    expectWriteError("Unable to write to " + folder.path() + "SAVE/2.ip6",
+                     [&] { store.writeKey(inMissingFolder, "MAIN", "PIT", "PIT37"); });
+    EXPECT_EQ(store.readKey(inMissingFolder, "MAIN", "PIT", "brak"), "brak");
+}
+
+TEST_F(StoreTest, SectionsExistOnlyWithKeysAndAreErasedWhole) {
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT37\r\n[Empty]\r\n[PITOa]\r\nP4=1\r\nP11=5,00\r\n");
+    EXPECT_TRUE(store.sectionExists(set, "pitoa"));
+    EXPECT_FALSE(store.sectionExists(set, "Empty"));
+    EXPECT_EQ(store.readKeys(set, "PITOa", {"P4", "P5", "P11"}, "?"),
+              (std::vector<std::string>{"1", "?", "5,00"}));
+    store.deleteCommand(set, "delete", "PITOa");
+    EXPECT_TRUE(store.sectionExists(set, "PITOa"));
+    store.deleteCommand(set, "DELETE", "PITOa");
+    EXPECT_FALSE(store.sectionExists(set, "PITOa"));
+    EXPECT_EQ(ReadBytes(set), "[MAIN]\r\nPIT=PIT37\r\n[Empty]\r\n");
+}
+
+TEST_F(StoreTest, InstancesAreFoundByTheNameBeforeTheSeparator) {
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT36\r\n[PITMa]\r\nP1=1\r\n[PITOa]\r\nP4=1\r\n"
+                    "[PITMa_M]\r\nP1=2\r\n[pitoa_1]\r\nP4=2\r\n[PITOab]\r\nP4=3\r\n");
+    EXPECT_EQ(store.listInstances(set, "PITMa"), (std::vector<std::string>{"PITMa", "PITMa_M"}));
+    EXPECT_EQ(store.listInstances(set, "PITMa_M"), std::vector<std::string>{});
+    EXPECT_EQ(store.listInstances(set, "PITOa"), (std::vector<std::string>{"PITOa", "pitoa_1"}));
+    EXPECT_EQ(store.countInstances(set, "PITOa"), 2);
+    EXPECT_EQ(store.countInstances(set, "PITZGa"), 0);
+}
+
+} // namespace
