@@ -1,6 +1,7 @@
 // What a calculation costs in file work: the shared in-memory copy with one durable commit per
 // user operation, against profile-file functions that open and parse the file for every read
 // and rewrite and flush it for every write.
+#include "TempFolder.h"
 #include "store/IniDocument.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
@@ -8,9 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -27,25 +25,22 @@ std::string key(int i) {
     return "P" + std::to_string(i % kKeysPerSection + 1);
 }
 
+// A set of 600 keys in 12 sections, in a folder of its own.
 class SetFile {
 public:
     SetFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velbench-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        path_ = folder_ + "/1.ip6";
-        std::ofstream out(path_, std::ios::binary);
+        std::string bytes;
         for (int s = 0; s < kSections; ++s) {
-            out << "[" << section(s) << "]\r\n";
+            bytes += "[" + section(s) + "]\r\n";
             for (int k = 0; k < kKeysPerSection; ++k)
-                out << key(k) << "=" << (s * 1000 + k) << ",00\r\n";
+                bytes += key(k) + "=" + std::to_string(s * 1000 + k) + ",00\r\n";
         }
+        WriteBytes(path(), bytes);
     }
-    ~SetFile() { std::filesystem::remove_all(folder_); }
-    const std::string& path() const { return path_; }
+    std::string path() const { return folder_.file("1.ip6"); }
 
 private:
-    std::string folder_;
-    std::string path_;
+    TempFolder folder_;
 };
 
 template <typename Read, typename Write> void simulatedCalculation(Read read, Write write) {
@@ -54,13 +49,6 @@ template <typename Read, typename Write> void simulatedCalculation(Read read, Wr
         benchmark::DoNotOptimize(read(section(i + 1), key(i + 7)));
         write(section(i), key(i + 3), std::to_string(i) + ",50");
     }
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 void writeFileAndFlush(const std::string& path, const std::string& bytes) {
@@ -93,10 +81,10 @@ void BM_NaiveSimulatedCalc(benchmark::State& state) {
     for (auto _ : state) {
         simulatedCalculation(
             [&](const std::string& s, const std::string& k) {
-                return IniDocument(readFile(set.path())).value(s, k).value_or("0");
+                return IniDocument(ReadBytes(set.path())).value(s, k).value_or("0");
             },
             [&](const std::string& s, const std::string& k, const std::string& v) {
-                IniDocument doc(readFile(set.path()));
+                IniDocument doc(ReadBytes(set.path()));
                 doc.setValue(s, k, v);
                 writeFileAndFlush(set.path(), doc.bytes());
             });
@@ -105,5 +93,3 @@ void BM_NaiveSimulatedCalc(benchmark::State& state) {
 BENCHMARK(BM_NaiveSimulatedCalc)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

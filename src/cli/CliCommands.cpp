@@ -1,6 +1,12 @@
 #include "cli/CliCommands.h"
 
+#include "calc/Calculations.h"
+#include "calc/MessageList.h"
+#include "calc/WholeReturnCheck.h"
+#include "cli/PlainText.h"
+#include "pages/ProgramState.h"
 #include "store/Store.h"
+#include "store/StoreBatch.h"
 
 #include <exception>
 #include <functional>
@@ -17,28 +23,82 @@ constexpr const char* kUsage =
     "Użycie:\n"
     "  velcli get PLIK SEKCJA KLUCZ [DOMYŚLNA]  wypisuje wartość klucza z pliku zestawu\n"
     "  velcli set PLIK SEKCJA KLUCZ WARTOŚĆ     zapisuje wartość i trwale zapisuje plik\n"
-    "  velcli --help                            wypisuje ten opis\n";
+    "  velcli recalc [--plain] PLIK SEKCJA      przelicza formularz sekcji i wypisuje komunikaty\n"
+    "  velcli check [--plain] PLIK              sprawdza całe zeznanie i wypisuje komunikaty\n"
+    "  velcli --help                            wypisuje ten opis\n"
+    "--plain: komunikaty jako zwykły tekst, bez znaczników i odnośników.\n";
 
 using Arguments = std::vector<std::string>;
+
+struct Output {
+    std::ostream& out;
+    std::ostream& err;
+    bool plain;
+
+    void print(const std::string& markup) { out << (plain ? PlainText(markup) : markup) << '\n'; }
+};
 
 struct Command {
     std::size_t minArgs;
     std::size_t maxArgs;
-    std::function<void(const Arguments&, std::ostream&)> run;
+    bool takesPlain;
+    std::function<int(const Arguments&, Output&)> run;
 };
 
-void get(const Arguments& a, std::ostream& out) {
-    out << Store::instance().readKey(a[0], a[1], a[2], a.size() > 3 ? a[3] : "") << '\n';
+// Opens a set as the start dialog does: its kind and allowed forms come from MAIN/PIT.
+void openSet(const std::string& path) {
+    UseDataSetFile(path);
+    const Declaration kind =
+        DeclarationFromText(Store::instance().readKey(path, "MAIN", "PIT", ""));
+    if (kind != Declaration::None)
+        SetDeclarationKind(kind);
 }
 
-void set(const Arguments& a, std::ostream&) {
+int get(const Arguments& a, Output& o) {
+    o.out << Store::instance().readKey(a[0], a[1], a[2], a.size() > 3 ? a[3] : "") << '\n';
+    return kSuccess;
+}
+
+int set(const Arguments& a, Output&) {
     Store::instance().writeKey(a[0], a[1], a[2], a[3]);
+    return kSuccess;
+}
+
+int recalc(const Arguments& a, Output& o) {
+    const std::string& file = a[0];
+    const std::string& section = a[1];
+    if (!CalculationFor(section)) {
+        o.err << "Formularz sekcji " << section << " nie ma obliczeń.\n";
+        return kUsageError;
+    }
+    if (!Store::instance().sectionExists(file, section)) {
+        o.err << "W zestawie " << file << " nie ma formularza " << section << ".\n";
+        return kFailure;
+    }
+    openSet(file);
+    StoreBatch batch;
+    RecomputeForm(section);
+    batch.commit();
+    for (const auto& line : MessageList().lines())
+        o.print(line);
+    return kSuccess;
+}
+
+int check(const Arguments& a, Output& o) {
+    openSet(a[0]);
+    StoreBatch batch;
+    const std::string text = CheckWholeReturn();
+    batch.commit();
+    o.print(text);
+    return kSuccess;
 }
 
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
-        {"get", {3, 4, get}},
-        {"set", {4, 4, set}},
+        {"get", {3, 4, false, get}},
+        {"set", {4, 4, false, set}},
+        {"recalc", {2, 2, true, recalc}},
+        {"check", {1, 1, true, check}},
     };
     return table;
 }
@@ -51,17 +111,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kSuccess;
     }
     const auto command = args.empty() ? commands().end() : commands().find(args[0]);
-    const Arguments rest = args.empty() ? Arguments() : Arguments(args.begin() + 1, args.end());
-    if (command == commands().end() || rest.size() < command->second.minArgs ||
-        rest.size() > command->second.maxArgs) {
+    if (command == commands().end()) {
+        err << kUsage;
+        return kUsageError;
+    }
+    Arguments rest(args.begin() + 1, args.end());
+    Output output{out, err, command->second.takesPlain && std::erase(rest, "--plain") > 0};
+    if (rest.size() < command->second.minArgs || rest.size() > command->second.maxArgs) {
         err << kUsage;
         return kUsageError;
     }
     try {
-        command->second.run(rest, out);
+        return command->second.run(rest, output);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return kFailure;
     }
-    return kSuccess;
 }

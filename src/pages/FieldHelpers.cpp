@@ -5,6 +5,7 @@
 #include "store/Store.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -48,7 +49,10 @@ long double ReadFieldNumber(std::string_view field, std::string_view defaultText
 }
 
 void WriteField(std::string_view field, std::string_view text, std::string_view section) {
-    Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), field, text);
+    std::string key(field);
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), key, text);
 }
 
 long double TextToNumber(std::string_view text, long double defaultNumber) {

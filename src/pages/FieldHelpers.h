@@ -17,6 +17,7 @@ std::string ReadField(std::string_view field, std::string_view defaultText = "",
 // The field read as a number: text that does not convert, empty text and a missing key give 0.
 long double ReadFieldNumber(std::string_view field, std::string_view defaultText = "0",
                             std::string_view section = {});
+// Writes the text under the field's key; a new key is spelt in upper case (P6A).
 void WriteField(std::string_view field, std::string_view text, std::string_view section = {});
 
 // The number the trimmed text spells with the decimal comma, or the default.

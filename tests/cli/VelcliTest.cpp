@@ -55,12 +55,69 @@ TEST_F(VelcliTest, GetPrintsTheDefaultForWhatIsMissing) {
     }
 }
 
+const std::string kJointPit37 = "[MAIN]\r\nPIT=PIT37\r\nVER=06\r\n[PIT37a]\r\nP6B=[X]\r\n"
+                                "P8A=[X]\r\nP9=KOWALSKA\r\nP33=30000\r\nP60=20001,49\r\n"
+                                "P111=100\r\n";
+
+TEST_F(VelcliTest, RecalcCommitsTheResultsAndPrintsTheMessageList) {
+    WriteBytes(set, kJointPit37);
+    const auto r = velcli({"recalc", set, "PIT37a"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "<color=clRed><b>W formularzu występują błędy - liczba komunikatów (błędów):</b> "
+              "1<br><color=clNavy>Uwaga: Program sprawdza obliczenia (np. zgodność z limitami). "
+              "Program nie sprawdza wszystkich danych (np. poprawność daty).<br>\n"
+              "<color=clRed><b>PIT-37, Poz.111. Kwota 1 procent zmniejszenia z tytułu wpłaty na "
+              "rzecz organizacji pożytku publicznego</b><br><color=clNavy>Kwota z poz.111 nie "
+              "może przekroczyć 1 procenta kwoty z poz.110 (<link=popraw#84,4#PIT37c#P111>"
+              "POPRAW</link>, <link=PIT37c#P111>POKAŻ >>></link>)<br><br>\n");
+    struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {{"P21", "KOWALSKA"}, {"P98", "25001"},    {"P99", "8440,22"},
+                 {"P110", "8440,00"}, {"P112", "8340,00"}, {"P114", "8340,00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velcli({"get", set, "PIT37a", c.key}).out, std::string(c.value) + "\n");
+}
+
+TEST_F(VelcliTest, PlainTextDropsTheMarkUp) {
+    WriteBytes(set, kJointPit37);
+    auto r = velcli({"recalc", "--plain", set, "PIT37a"});
+    EXPECT_EQ(r.out, "W formularzu występują błędy - liczba komunikatów (błędów): 1\n"
+                     "Uwaga: Program sprawdza obliczenia (np. zgodność z limitami). Program nie "
+                     "sprawdza wszystkich danych (np. poprawność daty).\n\n"
+                     "PIT-37, Poz.111. Kwota 1 procent zmniejszenia z tytułu wpłaty na rzecz "
+                     "organizacji pożytku publicznego\n"
+                     "Kwota z poz.111 nie może przekroczyć 1 procenta kwoty z poz.110\n\n\n");
+    velcli({"set", set, "PIT37a", "P111", "84,49"});
+    r = velcli({"check", set, "--plain"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "W wypełnionych formularzach (deklaracji głównej i załącznikach) nie "
+                     "występują błędy\nUwaga: Program sprawdza obliczenia (np. zgodność z "
+                     "limitami). Program nie sprawdza wszystkich danych (np. poprawność daty).\n");
+    EXPECT_EQ(velcli({"get", set, "PIT37a", "P111"}).out, "84,40\n");
+}
+
+TEST_F(VelcliTest, RecalcRefusesFormsWithoutACalculationOrMissingFromTheSet) {
+    WriteBytes(set, kJointPit37 + "[PITOa]\r\nP4=1\r\n");
+    auto r = velcli({"recalc", set, "PITOa"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "Formularz sekcji PITOa nie ma obliczeń.\n");
+    r = velcli({"recalc", folder.file("2.ip6"), "PIT37a"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "W zestawie " + folder.file("2.ip6") + " nie ma formularza PIT37a.\n");
+    EXPECT_EQ(ReadBytes(set), kJointPit37 + "[PITOa]\r\nP4=1\r\n");
+}
+
 TEST_F(VelcliTest, UsageErrorsExitWith2AndShowTheUsage) {
     const std::vector<std::vector<std::string>> cases = {{},
                                                          {"get", set, "MAIN"},
                                                          {"set", set, "MAIN", "PIT"},
                                                          {"get", set, "A", "B", "C", "D"},
-                                                         {"recount", set}};
+                                                         {"recount", set},
+                                                         {"check"},
+                                                         {"recalc", set},
+                                                         {"check", "--plain"}};
     for (const auto& args : cases) {
         const auto r = velcli(args);
         EXPECT_EQ(r.exitCode, 2);

@@ -4,6 +4,7 @@
 #include "pages/FieldHelpers.h"
 #include "pages/ProgramState.h"
 #include "store/SetFiles.h"
+#include "store/Windows1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,41 @@
+// One recalculation of a fully filled joint PIT-37, as the commit cycle runs it: every read and
+// write goes to the set's in-memory copy; the durable commit is not part of it.
+#include "TempFolder.h"
+#include "calc/unitPrzelicz_PIT37.h"
+#include "pages/FieldHelpers.h"
+#include "pages/ProgramState.h"
+#include "store/SetFiles.h"
+#include "store/StoreBatch.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::string filledJointPit37() {
+    std::string set = "[MAIN]\r\nPIT=PIT37\r\nVER=06\r\n[PIT37a]\r\nP6B=[X]\r\nP8A=[X]\r\n";
+    for (int p = 9; p <= 32; ++p)
+        set += "P" + std::to_string(p) + "=TEKST " + std::to_string(p) + "\r\n";
+    for (int p = 33; p <= 111; ++p)
+        set += "P" + std::to_string(p) + "=" + std::to_string(1000 + 37 * p) + ",45\r\n";
+    return set;
+}
+
+void BM_RecalculatePIT37(benchmark::State& state) {
+    TempFolder program;
+    ProgramFolder = program.path();
+    CurrentSetFile = "1.ip6";
+    CreateSaveFolder(SaveFolder());
+    WriteBytes(DataSetPath(), filledJointPit37());
+    SetDeclarationKind(Declaration::PIT37);
+    for (auto _ : state) {
+        {
+            StoreBatch batch;
+            RecalculatePIT37("PIT37a");
+            state.PauseTiming(); // dropping the batch reads the set again
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecalculatePIT37)->Unit(benchmark::kMicrosecond);
+
+} // namespace

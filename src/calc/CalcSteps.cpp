@@ -1,0 +1,36 @@
+#include "calc/CalcSteps.h"
+
+#include "pages/FieldHelpers.h"
+#include "pages/NumberText.h"
+
+long double Num(std::string_view field) {
+    return ReadFieldNumber(field);
+}
+
+bool Ticked(std::string_view field) {
+    return ReadField(field) == "[X]";
+}
+
+bool Exceeds(long double value, long double limit) {
+    return AtDecimalForm(value) > AtDecimalForm(limit);
+}
+
+bool IsNegative(long double value) {
+    return AtDecimalForm(value) < 0;
+}
+
+void WriteAmount(std::string_view field, long double value) {
+    WriteField(field, FormatAmount(value));
+}
+
+void WriteRoundedTwice(std::string_view field, long double value) {
+    WriteField(field, FormatRounded("%.2f", value));
+}
+
+void WriteWholeZloty(std::string_view field, long double value) {
+    WriteField(field, FormatWholeZloty(value));
+}
+
+void WriteWholeNumber(std::string_view field, long double value) {
+    WriteField(field, FormatWholeNumber(value));
+}

@@ -1,0 +1,88 @@
+#include "calc/WholeReturnCheck.h"
+
+#include "calc/Calculations.h"
+#include "calc/MessageList.h"
+#include "pages/FieldHelpers.h"
+#include "pages/Taxation.h"
+#include "pages/TextSpans.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kNote = "<color=clNavy>Uwaga: Program sprawdza obliczenia (np. "
+                                   "zgodność z limitami). Program nie sprawdza wszystkich danych "
+                                   "(np. poprawność daty).";
+
+struct CheckedSection {
+    const char* name;
+    bool spouseCopy; // only under joint taxation
+};
+
+constexpr CheckedSection kSections[] = {
+    {"PIT28a", false},  {"PIT28Aa", false}, {"PIT28Ba", false}, {"PIT36a", false},
+    {"PIT36La", false}, {"PIT37a", false},  {"PIT38a", false},  {"PIT40a", false},
+    {"PITBa", false},   {"PITDa", false},   {"PITMa", false},   {"PITMa_M", true},
+    {"PITOa", false},   {"PITXa", false},   {"PITXa_M", true},  {"PITZa", false},
+    {"PIT2Ka", false},  {"PITZGa", false},
+};
+
+// The count in an error header; 0 when it does not read as a whole number.
+int messageCount(const std::string& header) {
+    const std::string between = TextBetween(ValidationMessages::kErrorHeaderStart, header, "<br>");
+    const auto first = between.find_first_not_of(' ');
+    const auto last = between.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return 0;
+    const char* begin = between.data() + first;
+    const char* end = between.data() + last + 1;
+    int count = 0;
+    const auto result = std::from_chars(begin, end, count);
+    return result.ec == std::errc() && result.ptr == end ? count : 0;
+}
+
+// The messages of the last calculation without their header and links.
+std::string collectedMessages(const ValidationMessages& list) {
+    std::string joined;
+    for (std::size_t i = 1; i < list.lines().size(); ++i) {
+        if (i > 1)
+            joined += "\r\n";
+        joined += list.lines()[i];
+    }
+    return RemoveSpans("(<link", joined, "</link>)");
+}
+
+} // namespace
+
+std::vector<std::string> SectionsToCheck() {
+    const int method = TaxationMethod();
+    const bool joint = method == 2 || method == 3;
+    std::vector<std::string> sections;
+    for (const auto& section : kSections)
+        if ((joint || !section.spouseCopy) && SectionExists(section.name))
+            sections.emplace_back(section.name);
+    return sections;
+}
+
+std::string CheckWholeReturn() {
+    const ValidationMessages remembered = MessageList();
+    int total = 0;
+    std::string collected;
+    for (const auto& section : SectionsToCheck()) {
+        if (!RecomputeForm(section))
+            continue;
+        const ValidationMessages& list = MessageList();
+        if (list.lines()[0] == ValidationMessages::kResetHeader)
+            continue;
+        total += messageCount(list.lines()[0]);
+        collected += collectedMessages(list);
+    }
+    MessageList() = remembered;
+    if (total > 0)
+        return "<color=clRed><b>W zeznaniu występują błędy - liczba komunikatów (błędów):</b> " +
+               std::to_string(total) + "<br>" + std::string(kNote) + "<br>" + collected;
+    return "<color=clNavy><b>W wypełnionych formularzach (deklaracji głównej i załącznikach) nie "
+           "występują błędy</b><br>" +
+           std::string(kNote);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// "Sprawdź zeznanie": runs the calculation of every form of the set (of PIT/B, PIT/O and
+// PIT/ZG only the first instance) and returns all their messages as one marked-up text,
+// without links. The message list is left as it was.
+std::string CheckWholeReturn();
+
+// The sections the check computes, in its order: those of the set among PIT28a, PIT28Aa,
+// PIT28Ba, PIT36a, PIT36La, PIT37a, PIT38a, PIT40a, PITBa, PITDa, PITMa, PITMa_M, PITOa, PITXa,
+// PITXa_M, PITZa, PIT2Ka and PITZGa; the spouse's PITMa_M and PITXa_M only under joint taxation.
+std::vector<std::string> SectionsToCheck();

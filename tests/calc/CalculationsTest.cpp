@@ -1,0 +1,17 @@
+#include "calc/Calculations.h"
+#include "calc/unitPrzelicz_PIT37.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CalculationsTest, WindowNamesPickTheirFormsCalculation) {
+    EXPECT_EQ(CalculationFor("PIT37a"), &RecalculatePIT37);
+    EXPECT_EQ(CalculationFor("PIT37a_1"), &RecalculatePIT37);
+    EXPECT_EQ(CalculationFor("pit37a"), nullptr) << "window names compare exactly";
+    EXPECT_EQ(CalculationFor("PIT37b"), nullptr);
+    EXPECT_EQ(CalculationFor(""), nullptr);
+    EXPECT_FALSE(RecomputeForm("MAIN"));
+}
+
+} // namespace
