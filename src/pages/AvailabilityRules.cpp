@@ -1,6 +1,7 @@
 #include "pages/AvailabilityRules.h"
 
 #include "pages/FieldHelpers.h"
+#include "pages/FieldLists.h"
 #include "pages/Taxation.h"
 
 #include <functional>
@@ -64,27 +65,6 @@ const std::vector<Rule>& rules() {
     return table;
 }
 
-// "p2, p21-p32" -> p2, p21, p22, ..., p32
-std::vector<std::string> expand(std::string_view list) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        const auto end = std::min(list.find(',', start), list.size());
-        std::string item(list.substr(start, end - start));
-        item.erase(0, item.find_first_not_of(' '));
-        if (const auto dash = item.find('-'); dash != std::string::npos) {
-            const int from = std::stoi(item.substr(1, dash - 1));
-            const int to = std::stoi(item.substr(dash + 2));
-            for (int n = from; n <= to; ++n)
-                fields.push_back("p" + std::to_string(n));
-        } else {
-            fields.push_back(item);
-        }
-        start = end + 1;
-    }
-    return fields;
-}
-
 bool ruleApplies(const Rule& rule, const std::string& windowName) {
     const std::string name = rule.byFirstPage ? SplitAt(windowName, '_', '1') : windowName;
     return name == rule.window;
@@ -97,7 +77,7 @@ void ApplyAvailabilityRules(const std::string& windowName, FieldAvailability& pa
         if (!ruleApplies(rule, windowName))
             continue;
         const bool available = rule.available(windowName);
-        for (const auto& field : expand(rule.fields)) {
+        for (const auto& field : ExpandFieldList(rule.fields)) {
             if (!page.hasField(field))
                 continue;
             page.setAvailable(field, available && (!rule.keep || page.isAvailable(field)));
