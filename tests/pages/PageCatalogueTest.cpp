@@ -26,8 +26,9 @@ TEST(PageCatalogueTest, EveryPageAgreesWithItsOwnCounts) {
             EXPECT_TRUE(names.count(name)) << name;
         EXPECT_EQ(page.fieldCount - static_cast<int>(notClickable.size()), page.clickableCount);
 
-        if (page.fieldCount > 0)
+        if (page.fieldCount > 0) {
             EXPECT_LT(page.firstNumber, page.lastNumber);
+        }
         for (const auto& name : ExpandFieldList(page.extraTabFields))
             EXPECT_TRUE(names.count(name)) << name;
         EXPECT_TRUE(page.sheetWidth == 793 || page.sheetWidth == 809);
