@@ -25,7 +25,7 @@ const std::vector<std::string> kExemptionYear = {"p105", "p106"};
 const std::vector<std::string> kMonthlyLumpSums = {"p111", "p112", "p113", "p114", "p115", "p116",
                                                    "p117", "p118", "p119", "p120", "p121"};
 
-// One rate of the revenues recorded in the year, row 4 of part C on.
+// The recorded revenues at one rate (their total in row 4) and what follows from them.
 struct Rate {
     const char* revenue;
     const char* share;
@@ -75,10 +75,10 @@ void revenuesAndShares() {
 
 void deductionsFromRevenue() {
     const long double revenue = Num("p42") + Num("p49");
-    const long double part1 = Num("p62") + Num("p63") + Num("p64");
-    if (Exceeds(part1, revenue))
+    const long double deducted = Num("p62") + Num("p63") + Num("p64");
+    if (Exceeds(deducted, revenue))
         RegisterMessage(kGroup, 0);
-    WriteAmount("p65", revenue - part1);
+    WriteAmount("p65", revenue - deducted);
 
     if (Exceeds(Num("p66"), Num("p65")))
         RegisterLimitMessage(kGroup, 1, Num("p65"));

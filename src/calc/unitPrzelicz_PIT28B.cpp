@@ -17,26 +17,33 @@ std::string position(int number) {
     return "p" + std::to_string(number);
 }
 
-// One partnership's block: the taxpayer's share, the revenue, its rate cells, then the
-// taxpayer's part of the revenue and of each cell. Returns the first of the part's cells.
-int partnership(int shareNumber, int messageIndex) {
-    const int revenue = shareNumber + 1;
-    const int cells = revenue + 1;
-    const int part = cells + kRateCells;
-    const int partCells = part + 1;
+// The positions of one partnership on the form; cells are the six rates of row 1 followed by
+// the six of row 2.
+struct Partnership {
+    int share; // per cent
+    int revenue;
+    int cells;
+    int part; // the taxpayer's part of the revenue
+    int partCells;
+    int messageIndex; // share above 100 %
+};
 
-    if (Exceeds(Num(position(shareNumber)), 100))
-        RegisterMessage(kGroup, messageIndex);
-    std::vector<std::string> cellFields;
-    for (int i = 0; i < kRateCells; ++i)
-        cellFields.push_back(position(cells + i));
-    SumFields(cellFields, position(revenue));
+constexpr Partnership kFirst = {22, 23, 24, 36, 37, 0};
+constexpr Partnership kSecond = {64, 65, 66, 78, 79, 1};
+constexpr int kTotals = 91; // per rate and row, both partnerships
 
-    const long double share = Num(position(shareNumber)) / 100;
-    WriteAmount(position(part), Num(position(revenue)) * share);
+void taxpayersPart(const Partnership& p) {
+    if (Exceeds(Num(position(p.share)), 100))
+        RegisterMessage(kGroup, p.messageIndex);
+    std::vector<std::string> cells;
     for (int i = 0; i < kRateCells; ++i)
-        WriteAmount(position(partCells + i), Num(position(cells + i)) * share);
-    return partCells;
+        cells.push_back(position(p.cells + i));
+    SumFields(cells, position(p.revenue));
+
+    const long double share = Num(position(p.share)) / 100;
+    WriteAmount(position(p.part), Num(position(p.revenue)) * share);
+    for (int i = 0; i < kRateCells; ++i)
+        WriteAmount(position(p.partCells + i), Num(position(p.cells + i)) * share);
 }
 
 } // namespace
@@ -44,9 +51,9 @@ int partnership(int shareNumber, int messageIndex) {
 void RecalculatePIT28B(const std::string& section) {
     SetCurrentSection(section);
     MessageList().Reset();
-    const int first = partnership(22, 0);
-    const int second = partnership(64, 1);
-    constexpr int kTotals = 91;
+    taxpayersPart(kFirst);
+    taxpayersPart(kSecond);
     for (int i = 0; i < kRateCells; ++i)
-        SumFields({position(first + i), position(second + i)}, position(kTotals + i));
+        SumFields({position(kFirst.partCells + i), position(kSecond.partCells + i)},
+                  position(kTotals + i));
 }
