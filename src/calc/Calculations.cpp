@@ -1,6 +1,14 @@
 #include "calc/Calculations.h"
 
+#include "calc/unitPrzelicz_PIT2K.h"
 #include "calc/unitPrzelicz_PIT37.h"
+#include "calc/unitPrzelicz_PITB.h"
+#include "calc/unitPrzelicz_PITD.h"
+#include "calc/unitPrzelicz_PITM.h"
+#include "calc/unitPrzelicz_PITO.h"
+#include "calc/unitPrzelicz_PITX.h"
+#include "calc/unitPrzelicz_PITZ.h"
+#include "calc/unitPrzelicz_PITZG.h"
 #include "pages/FieldHelpers.h"
 
 #include <map>
@@ -8,7 +16,9 @@
 namespace {
 
 const std::map<std::string_view, CalculationProcedure> kCalculations = {
-    {"PIT37a", RecalculatePIT37},
+    {"PIT37a", RecalculatePIT37}, {"PITBa", RecalculatePITB},   {"PITDa", RecalculatePITD},
+    {"PITMa", RecalculatePITM},   {"PITOa", RecalculatePITO},   {"PITXa", RecalculatePITX},
+    {"PITZa", RecalculatePITZ},   {"PIT2Ka", RecalculatePIT2K}, {"PITZGa", RecalculatePITZG},
 };
 
 } // namespace
