@@ -1,6 +1,19 @@
 #include "calc/Calculations.h"
 
+#include "calc/unitPrzelicz_PIT28.h"
+#include "calc/unitPrzelicz_PIT28A.h"
+#include "calc/unitPrzelicz_PIT28B.h"
+#include "calc/unitPrzelicz_PIT2K.h"
 #include "calc/unitPrzelicz_PIT37.h"
+#include "calc/unitPrzelicz_PIT38.h"
+#include "calc/unitPrzelicz_PIT40.h"
+#include "calc/unitPrzelicz_PITB.h"
+#include "calc/unitPrzelicz_PITD.h"
+#include "calc/unitPrzelicz_PITM.h"
+#include "calc/unitPrzelicz_PITO.h"
+#include "calc/unitPrzelicz_PITX.h"
+#include "calc/unitPrzelicz_PITZ.h"
+#include "calc/unitPrzelicz_PITZG.h"
 #include "pages/FieldHelpers.h"
 
 #include <map>
@@ -8,7 +21,11 @@
 namespace {
 
 const std::map<std::string_view, CalculationProcedure> kCalculations = {
-    {"PIT37a", RecalculatePIT37},
+    {"PIT28a", RecalculatePIT28}, {"PIT28Aa", RecalculatePIT28A}, {"PIT28Ba", RecalculatePIT28B},
+    {"PIT37a", RecalculatePIT37}, {"PIT38a", RecalculatePIT38},   {"PIT40a", RecalculatePIT40},
+    {"PITBa", RecalculatePITB},   {"PITDa", RecalculatePITD},     {"PITMa", RecalculatePITM},
+    {"PITOa", RecalculatePITO},   {"PITXa", RecalculatePITX},     {"PITZa", RecalculatePITZ},
+    {"PIT2Ka", RecalculatePIT2K}, {"PITZGa", RecalculatePITZG},
 };
 
 } // namespace
