@@ -1,0 +1,73 @@
+#include "pages/SheetView.h"
+
+#include "formengine/TKVBBand.h"
+#include "formengine/TKVBEditField.h"
+#include "formengine/TKVBForm.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+QSize sheetSize(const TKVBForm& form) {
+    QSize size;
+    for (const TKVBBand* band : form.ComponentsOf<TKVBBand>())
+        size = size.expandedTo(QSize(band->Left + band->Width, band->Top + band->Height));
+    return size;
+}
+
+Qt::CursorShape cursorOf(const TKVBEditField& field) {
+    if (field.Cursor == crHandPoint)
+        return Qt::PointingHandCursor;
+    return field.Cursor == crDefault ? Qt::ArrowCursor : Qt::ForbiddenCursor;
+}
+
+} // namespace
+
+SheetView::SheetView(TKVBForm& form, QWidget* parent)
+    : QWidget(parent)
+    , form_(form) {
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    setFixedSize(sizeHint());
+}
+
+QSize SheetView::sizeHint() const {
+    return sheetSize(form_);
+}
+
+TKVBEditField* SheetView::fieldAt(const QPoint& point) const {
+    return dynamic_cast<TKVBEditField*>(form_.ControlAt(point.x(), point.y()));
+}
+
+void SheetView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+}
+
+void SheetView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (TKVBEditField* field = fieldAt(event->position().toPoint()))
+        emit fieldClicked(field);
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent* event) {
+    const TKVBEditField* field = fieldAt(event->position().toPoint());
+    setCursor(field ? cursorOf(*field) : Qt::ArrowCursor);
+}
+
+bool SheetView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const TKVBEditField* field = fieldAt(help->pos());
+    if (field && field->ShowHint && !field->Hint.empty())
+        QToolTip::showText(help->globalPos(), QString::fromStdString(field->Hint), this);
+    else
+        QToolTip::hideText();
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class TKVBEditField;
+class TKVBForm;
+
+// The drawn sheet of a page: the form's bands painted by the engine, the value fields hit by
+// the mouse. A click on a field is reported; the field under the mouse shows its cursor and,
+// when it takes clicks, its tool tip.
+class SheetView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetView(TKVBForm& form, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    TKVBEditField* fieldAt(const QPoint& point) const;
+
+signals:
+    void fieldClicked(TKVBEditField* field);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    TKVBForm& form_;
+};

@@ -1,0 +1,5 @@
+#include "shell/ProgramVersion.h"
+
+QString ProgramVersion() {
+    return QStringLiteral("wersja " VELUNOR_VERSION);
+}

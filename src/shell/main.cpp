@@ -1,0 +1,35 @@
+#include "msgbox/ProgramMessage.h"
+#include "msgbox/VelunorApplication.h"
+#include "pages/ProgramState.h"
+#include "shell/ProgramStyle.h"
+#include "shell/TFormOkno_glowne.h"
+#include "shell/TSplashScreen.h"
+#include "store/SetFiles.h"
+
+#include <QLocale>
+
+int main(int argc, char* argv[]) {
+    VelunorApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velunor 2006"));
+    QApplication::setStyle(new ProgramStyle);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    ProgramMessage(); // the exception handler, before the first window
+    try {
+        CreateSaveFolder(SaveFolder());
+    } catch (const std::exception&) {
+        // a folder that cannot be made is reported when the first set is created
+    }
+
+    {
+        TSplashScreen splash;
+        splash.exec();
+        if (splash.splashResult() == 2)
+            return 0;
+    }
+    TFormOkno_glowne window;
+    QObject::connect(&window, &TFormOkno_glowne::terminationRequested, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    window.showMaximized();
+    return app.exec();
+}
