@@ -1,5 +1,7 @@
 #include "calc/Calculations.h"
 
+#include "calc/unitPrzelicz_PIT36.h"
+#include "calc/unitPrzelicz_PIT36L.h"
 #include "calc/unitPrzelicz_PIT37.h"
 #include "pages/FieldHelpers.h"
 
@@ -8,6 +10,8 @@
 namespace {
 
 const std::map<std::string_view, CalculationProcedure> kCalculations = {
+    {"PIT36a", RecalculatePIT36},
+    {"PIT36La", RecalculatePIT36L},
     {"PIT37a", RecalculatePIT37},
 };
 

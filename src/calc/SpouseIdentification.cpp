@@ -1,0 +1,20 @@
+#include "calc/SpouseIdentification.h"
+
+#include "pages/FieldHelpers.h"
+
+#include <utility>
+
+namespace {
+
+// Spouse's field, taxpayer's field.
+const std::pair<const char*, const char*> kSharedIdentification[] = {
+    {"p21", "p9"},  {"p24", "p12"}, {"p25", "p13"}, {"p26", "p14"}, {"p27", "p15"},
+    {"p28", "p16"}, {"p29", "p17"}, {"p30", "p18"}, {"p31", "p19"}, {"p32", "p20"}};
+
+} // namespace
+
+void CopyIdentificationToSpouse() {
+    for (const auto& [spouse, taxpayer] : kSharedIdentification)
+        if (ReadField(spouse).empty())
+            WriteField(spouse, ReadField(taxpayer));
+}
