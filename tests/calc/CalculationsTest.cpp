@@ -1,4 +1,6 @@
 #include "calc/Calculations.h"
+#include "calc/unitPrzelicz_PIT36.h"
+#include "calc/unitPrzelicz_PIT36L.h"
 #include "calc/unitPrzelicz_PIT37.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@ namespace {
 TEST(CalculationsTest, WindowNamesPickTheirFormsCalculation) {
     EXPECT_EQ(CalculationFor("PIT37a"), &RecalculatePIT37);
     EXPECT_EQ(CalculationFor("PIT37a_1"), &RecalculatePIT37);
+    EXPECT_EQ(CalculationFor("PIT36a"), &RecalculatePIT36);
+    EXPECT_EQ(CalculationFor("PIT36La"), &RecalculatePIT36L);
     EXPECT_EQ(CalculationFor("pit37a"), nullptr) << "window names compare exactly";
     EXPECT_EQ(CalculationFor("PIT37b"), nullptr);
     EXPECT_EQ(CalculationFor(""), nullptr);
