@@ -4,11 +4,10 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
-#include "calc/SpouseIdentification.h"
+#include "calc/ScaleReturnOpening.h"
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 #include "pages/TaxScale.h"
-#include "pages/Taxation.h"
 
 #include <array>
 #include <vector>
@@ -204,17 +203,8 @@ void taxAfterDeductions() {
 } // namespace
 
 void RecalculatePIT36(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-    const int method = TaxationMethod();
-    const bool joint = method == 2 || method == 3;
-
-    if (method == 0)
-        RegisterMessage(kGroup, 0);
-    if (!Ticked("p8a") && !Ticked("p8b"))
-        RegisterMessage(kGroup, 1);
-    if (joint)
-        CopyIdentificationToSpouse();
+    const int method = OpenScaleReturn(section, kGroup);
+    const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
     if (joint) {

@@ -3,10 +3,9 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
-#include "calc/SpouseIdentification.h"
+#include "calc/ScaleReturnOpening.h"
 #include "pages/FieldHelpers.h"
 #include "pages/TaxScale.h"
-#include "pages/Taxation.h"
 
 namespace {
 
@@ -56,17 +55,8 @@ void incomeRowsAndTotals(const IncomeColumns& c) {
 } // namespace
 
 void RecalculatePIT37(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-    const int method = TaxationMethod();
-    const bool joint = method == 2 || method == 3;
-
-    if (method == 0)
-        RegisterMessage(kGroup, 0);
-    if (!Ticked("p8a") && !Ticked("p8b"))
-        RegisterMessage(kGroup, 1);
-    if (joint)
-        CopyIdentificationToSpouse();
+    const int method = OpenScaleReturn(section, kGroup);
+    const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
     if (Exceeds(Num("p87"), Num("p58")))

@@ -1,11 +1,7 @@
-#include "DataSetFixture.h"
-#include "calc/MessageList.h"
+#include "CalcCaseFixture.h"
 #include "calc/unitPrzelicz_PIT36L.h"
 
 namespace {
-
-using Fields = std::vector<std::pair<std::string, std::string>>;
-using Messages = std::vector<std::pair<int, std::string>>; // index in the group, POPRAW value
 
 struct Pit36LCase {
     const char* name;
@@ -14,11 +10,6 @@ struct Pit36LCase {
     Fields expected;
     Messages messages;
 };
-
-Fields with(Fields base, const Fields& more) {
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
 
 const Fields kFiling = {{"P6A", "[X]"}};
 
@@ -157,29 +148,16 @@ void PrintTo(const Pit36LCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Pit36LTest : public DataSetFixture, public ::testing::WithParamInterface<Pit36LCase> {};
+class Pit36LTest : public CalcCaseFixture, public ::testing::WithParamInterface<Pit36LCase> {};
 
 TEST_P(Pit36LTest, ComputesPositionsAndRegistersMessages) {
     const Pit36LCase& c = GetParam();
-    std::string set = "[MAIN]\r\nPIT=PIT36L\r\nVER=06\r\n[PIT36La]\r\n";
-    for (const auto& [key, value] : c.entered)
-        set += key + "=" + value + "\r\n";
-    writeSet(*Windows1250::fromUtf8(set + c.attachments));
-    SetDeclarationKind(Declaration::PIT36L);
+    openSet(Declaration::PIT36L, "PIT36La", c.entered, c.attachments);
 
     RecalculatePIT36L("PIT36La");
 
-    for (const auto& [key, value] : c.expected)
-        EXPECT_EQ(ReadField(key, "(brak)", "PIT36La"), value) << key;
-    std::vector<std::string> expectedLines;
-    for (const auto& [index, value] : c.messages) {
-        std::string text = MessageText(MessageGroup::Pit36L, index);
-        if (const auto at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, value);
-        expectedLines.push_back(text);
-    }
-    const auto& lines = MessageList().lines();
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expectedLines);
+    expectFields("PIT36La", c.expected);
+    expectMessages(MessageGroup::Pit36L, c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pit36LTest, ::testing::ValuesIn(kCases),

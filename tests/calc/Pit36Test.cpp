@@ -1,11 +1,7 @@
-#include "DataSetFixture.h"
-#include "calc/MessageList.h"
+#include "CalcCaseFixture.h"
 #include "calc/unitPrzelicz_PIT36.h"
 
 namespace {
-
-using Fields = std::vector<std::pair<std::string, std::string>>;
-using Messages = std::vector<std::pair<int, std::string>>; // index in the group, POPRAW value
 
 struct Pit36Case {
     const char* name;
@@ -23,11 +19,6 @@ const std::vector<std::string> kSpouseFields = {
     "P192", "P84",  "P85",  "P92",  "P93",  "P98",  "P99",  "P103", "P104", "P108", "P109", "P113",
     "P114", "P118", "P119", "P136", "P121", "P122", "P123", "P124"};
 const std::vector<std::string> kSpouseStatements = {"P33A", "P34A", "P35A", "P36A"};
-
-Fields with(Fields base, const Fields& more) {
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
 
 Fields allSpouseFields(const std::string& value) {
     Fields fields;
@@ -237,25 +228,12 @@ void PrintTo(const Pit36Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Pit36Test : public DataSetFixture {
+class Pit36Test : public CalcCaseFixture {
 protected:
-    void openPit36(const Fields& entered) {
-        std::string set = "[MAIN]\r\nPIT=PIT36\r\nVER=06\r\n[PIT36a]\r\n";
-        for (const auto& [key, value] : entered)
-            set += key + "=" + value + "\r\n";
-        writeSet(*Windows1250::fromUtf8(set));
-        SetDeclarationKind(Declaration::PIT36);
-    }
+    void openPit36(const Fields& entered) { openSet(Declaration::PIT36, "PIT36a", entered); }
 };
 
 class Pit36CaseTest : public Pit36Test, public ::testing::WithParamInterface<Pit36Case> {};
-
-std::string filled(int index, const std::string& value) {
-    std::string text = MessageText(MessageGroup::Pit36, index);
-    if (const auto at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
 TEST_P(Pit36CaseTest, ComputesPositionsAndRegistersMessages) {
     const Pit36Case& c = GetParam();
@@ -263,14 +241,8 @@ TEST_P(Pit36CaseTest, ComputesPositionsAndRegistersMessages) {
 
     RecalculatePIT36("PIT36a");
 
-    for (const auto& [key, value] : c.expected)
-        EXPECT_EQ(ReadField(key, "(brak)", "PIT36a"), value) << key;
-    std::vector<std::string> expectedLines;
-    for (const auto& [index, value] : c.messages)
-        expectedLines.push_back(filled(index, value));
-    const auto& lines = MessageList().lines();
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expectedLines);
-    EXPECT_EQ(MessageList().count(), static_cast<int>(c.messages.size()));
+    expectFields("PIT36a", c.expected);
+    expectMessages(MessageGroup::Pit36, c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pit36CaseTest, ::testing::ValuesIn(kCases),
@@ -291,7 +263,7 @@ TEST_F(Pit36Test, ZoneLimitFollowsHousingExpensesOneRunLate) {
 
     RecalculatePIT36("PIT36a");
     ASSERT_EQ(MessageList().count(), 1);
-    EXPECT_EQ(MessageList().lines()[1], filled(19, "4000"));
+    EXPECT_EQ(MessageList().lines()[1], filledMessage(MessageGroup::Pit36, 19, "4000"));
 
     WriteField("P142", "0", "PIT36a");
     RecalculatePIT36("PIT36a");
