@@ -1,10 +1,10 @@
 #include "calc/unitPrzelicz_PIT36.h"
 
-#include "calc/BalanceStep.h"
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnOpening.h"
+#include "calc/SplitDifference.h"
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 #include "pages/TaxScale.h"
@@ -235,8 +235,9 @@ void RecalculatePIT36(const std::string& section) {
     writeNotBelowZero("p180", Num("p178") - Num("p179"));
 
     WriteAmount("p181", Num("p81") + Num("p124") + Num("p127") + Num("p128"));
-    WriteBalance("p182", "p183", Num("p180") - Num("p181"));
-    WriteBalance("p189", "p190",
-                 (Num("p180") + Num("p185") + Num("p186")) -
-                     (Num("p184") + Num("p187") + Num("p188")));
+    SplitDifference("p182", "p183", Num("p180") - Num("p181"), WriteAmount);
+    SplitDifference("p189", "p190",
+                    (Num("p180") + Num("p185") + Num("p186")) -
+                        (Num("p184") + Num("p187") + Num("p188")),
+                    WriteAmount);
 }

@@ -1,11 +1,11 @@
 #include "calc/unitPrzelicz_PIT36L.h"
 
-#include "calc/BalanceStep.h"
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
+#include "calc/SplitDifference.h"
 #include "pages/FieldHelpers.h"
+#include "pages/InstanceList.h"
 #include "pages/NumberText.h"
-#include "pages/SetInstances.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,7 +121,7 @@ void RecalculatePIT36L(const std::string& section) {
     WriteWholeZloty("p43", TextToNumber(FormatRounded("%.2f", Num("p41") + Num("p42")), 0));
 
     WriteAmount("p44", Num("p26"));
-    WriteBalance("p45", "p46", Num("p43") - Num("p44"), WriteRoundedTwice);
-    WriteBalance("p50", "p51", (Num("p43") + Num("p48")) - (Num("p47") + Num("p49")),
-                 WriteRoundedTwice);
+    SplitDifference("p45", "p46", Num("p43") - Num("p44"), WriteRoundedTwice);
+    SplitDifference("p50", "p51", (Num("p43") + Num("p48")) - (Num("p47") + Num("p49")),
+                    WriteRoundedTwice);
 }

@@ -5,6 +5,7 @@
 #include "calc/WholeReturnCheck.h"
 #include "cli/PlainText.h"
 #include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
 

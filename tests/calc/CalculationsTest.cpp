@@ -1,7 +1,12 @@
 #include "calc/Calculations.h"
+#include "calc/unitPrzelicz_PIT28.h"
+#include "calc/unitPrzelicz_PIT28A.h"
+#include "calc/unitPrzelicz_PIT28B.h"
 #include "calc/unitPrzelicz_PIT36.h"
 #include "calc/unitPrzelicz_PIT36L.h"
 #include "calc/unitPrzelicz_PIT37.h"
+#include "calc/unitPrzelicz_PIT38.h"
+#include "calc/unitPrzelicz_PIT40.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,15 @@ TEST(CalculationsTest, WindowNamesPickTheirFormsCalculation) {
     EXPECT_EQ(CalculationFor("PIT37b"), nullptr);
     EXPECT_EQ(CalculationFor(""), nullptr);
     EXPECT_FALSE(RecomputeForm("MAIN"));
+}
+
+TEST(CalculationsTest, LumpSumCapitalAndPayerFormsHaveTheirCalculations) {
+    EXPECT_EQ(CalculationFor("PIT28a"), &RecalculatePIT28);
+    EXPECT_EQ(CalculationFor("PIT28Aa"), &RecalculatePIT28A);
+    EXPECT_EQ(CalculationFor("PIT28Ba"), &RecalculatePIT28B);
+    EXPECT_EQ(CalculationFor("PIT28Ba_2"), &RecalculatePIT28B);
+    EXPECT_EQ(CalculationFor("PIT38a"), &RecalculatePIT38);
+    EXPECT_EQ(CalculationFor("PIT40a"), &RecalculatePIT40);
 }
 
 } // namespace

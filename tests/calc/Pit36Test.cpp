@@ -1,14 +1,7 @@
-#include "CalcCaseFixture.h"
+#include "CalculationCase.h"
 #include "calc/unitPrzelicz_PIT36.h"
 
 namespace {
-
-struct Pit36Case {
-    const char* name;
-    Fields entered;
-    Fields expected;
-    Messages messages;
-};
 
 const std::vector<std::string> kSpouseFields = {
     "P2",   "P21",  "P22",  "P23",  "P24",  "P25",  "P26",  "P27",  "P28",  "P29",  "P30",  "P31",
@@ -38,7 +31,7 @@ const Fields kFiling = {{"P8A", "[X]"}};
 const Fields kIndividual = with(kFiling, {{"P6A", "[X]"}});
 const Fields kJoint = with(kFiling, {{"P6B", "[X]"}});
 
-const Pit36Case kCases[] = {
+const CalculationCase kCases[] = {
     {"empty form without choices",
      {},
      {{"P41", "0,00"},  {"P42", "0,00"},  {"P78", "0,00"},  {"P79", "0,00"},  {"P80", "0,00"},
@@ -224,29 +217,24 @@ const Pit36Case kCases[] = {
      {}},
 };
 
-void PrintTo(const Pit36Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class Pit36Test : public CalcCaseFixture {
-protected:
-    void openPit36(const Fields& entered) { openSet(Declaration::PIT36, "PIT36a", entered); }
-};
-
-class Pit36CaseTest : public Pit36Test, public ::testing::WithParamInterface<Pit36Case> {};
+class Pit36CaseTest : public CalculationCaseTest {};
 
 TEST_P(Pit36CaseTest, ComputesPositionsAndRegistersMessages) {
-    const Pit36Case& c = GetParam();
-    openPit36(c.entered);
-
-    RecalculatePIT36("PIT36a");
-
-    expectFields("PIT36a", c.expected);
-    expectMessages(MessageGroup::Pit36, c.messages);
+    runAndCheck({"PIT36", "PIT36a", RecalculatePIT36, MessageGroup::Pit36});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Pit36CaseTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, Pit36CaseTest, ::testing::ValuesIn(kCases), CaseName);
+
+class Pit36Test : public DataSetFixture {
+protected:
+    void openPit36(const Fields& entered) {
+        std::string set = "[MAIN]\r\nPIT=PIT36\r\nVER=06\r\n[PIT36a]\r\n";
+        for (const auto& [key, value] : entered)
+            set += key + "=" + value + "\r\n";
+        writeSet(set);
+        SetDeclarationKind(Declaration::PIT36);
+    }
+};
 
 // The zone limit reads p143 as the run before left it, so new housing expenses move the limit
 // only from the next run on.
@@ -263,7 +251,8 @@ TEST_F(Pit36Test, ZoneLimitFollowsHousingExpensesOneRunLate) {
 
     RecalculatePIT36("PIT36a");
     ASSERT_EQ(MessageList().count(), 1);
-    EXPECT_EQ(MessageList().lines()[1], filledMessage(MessageGroup::Pit36, 19, "4000"));
+    EXPECT_EQ(MessageList().lines()[1],
+              FormatMessageText(MessageText(MessageGroup::Pit36, 19), {"4000"}));
 
     WriteField("P142", "0", "PIT36a");
     RecalculatePIT36("PIT36a");

@@ -1,27 +1,11 @@
-#include "DataSetFixture.h"
-#include "calc/MessageList.h"
+#include "CalculationCase.h"
 #include "calc/unitPrzelicz_PIT37.h"
 
 namespace {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
-using Messages = std::vector<std::pair<int, std::string>>; // index in the group, POPRAW value
-
-struct Pit37Case {
-    const char* name;
-    Fields entered;
-    Fields expected;
-    Messages messages;
-};
-
 const Fields kTicks = {{"P8A", "[X]"}};
 
-Fields with(Fields base, const Fields& more) {
-    base.insert(base.end(), more.begin(), more.end());
-    return base;
-}
-
-const Pit37Case kCases[] = {
+const CalculationCase kCases[] = {
     {"empty form without choices",
      {},
      {{"P35", "0,00"},
@@ -175,37 +159,12 @@ const Pit37Case kCases[] = {
      {}},
 };
 
-void PrintTo(const Pit37Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class Pit37Test : public DataSetFixture, public ::testing::WithParamInterface<Pit37Case> {};
+class Pit37Test : public CalculationCaseTest {};
 
 TEST_P(Pit37Test, ComputesPositionsAndRegistersMessages) {
-    const Pit37Case& c = GetParam();
-    std::string set = "[MAIN]\r\nPIT=PIT37\r\nVER=06\r\n[PIT37a]\r\n";
-    for (const auto& [key, value] : c.entered)
-        set += key + "=" + value + "\r\n";
-    writeSet(*Windows1250::fromUtf8(set));
-    SetDeclarationKind(Declaration::PIT37);
-
-    RecalculatePIT37("PIT37a");
-
-    for (const auto& [key, value] : c.expected)
-        EXPECT_EQ(ReadField(key, "(brak)", "PIT37a"), value) << key;
-    std::vector<std::string> expectedLines;
-    for (const auto& [index, value] : c.messages) {
-        std::string text = MessageText(MessageGroup::Pit37, index);
-        if (const auto at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, value);
-        expectedLines.push_back(text);
-    }
-    const auto& lines = MessageList().lines();
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expectedLines);
-    EXPECT_EQ(MessageList().count(), static_cast<int>(c.messages.size()));
+    runAndCheck({"PIT37", "PIT37a", RecalculatePIT37, MessageGroup::Pit37});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Pit37Test, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, Pit37Test, ::testing::ValuesIn(kCases), CaseName);
 
 } // namespace

@@ -98,11 +98,47 @@ TEST_F(VelcliTest, PlainTextDropsTheMarkUp) {
     EXPECT_EQ(velcli({"get", set, "PIT37a", "P111"}).out, "84,40\n");
 }
 
+TEST_F(VelcliTest, CheckCollectsTheMessagesOfADeclarationWithEveryAttachment) {
+    // PIT-37 with PIT/D, two PIT/O and PIT-2K, each attachment breaking its limits.
+    WriteBytes(set, ReadBytes(TEST_DATA_FOLDER "/pit37-attachments.ip6"));
+    const auto r = velcli({"check", set});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "<color=clRed><b>W zeznaniu występują błędy - liczba komunikatów (błędów):</b> 5<br>"
+              "<color=clNavy>Uwaga: Program sprawdza obliczenia (np. zgodność z limitami). "
+              "Program nie sprawdza wszystkich danych (np. poprawność daty).<br>"
+              "<color=clRed><b>PIT/D, Poz.29. Kwota wydatków przypadająca do odliczenia od "
+              "przychodu w PIT-28</b><br><color=clNavy>Kwota z poz.29 nie może przekroczyć kwoty "
+              "z poz.28 <br><br>\r\n"
+              "<color=clRed><b>PIT/D, Poz.31 i 32. Kwota wydatków mieszkaniowych - do odliczenia "
+              "od przychodu w PIT-28</b><br><color=clNavy>Suma kwot z poz.31 i 32 musi być równa "
+              "kwocie z poz.29 <br><br>"
+              "<color=clRed><b>PIT/O, Poz.11 i/lub 13. Darowizny, o których mowa w art.26 ust.1 "
+              "pkt 9 ustawy oraz darowizny wynikające z odrębnych ustaw</b><br><color=clNavy>Suma "
+              "kwot z części D. wszystkich załączników PIT/O (450,00) jest różna <br>od sumy kwot "
+              "wykazanych w poz.11 i 13 (600,01) załącznika nr 1 <br><br>\r\n"
+              "<color=clRed><b>PIT/O, Poz.11. Darowizny, o których mowa w art.26 ust.1 pkt 9 "
+              "ustawy</b><br><color=clNavy>Kwota z poz.11 nie może przekroczyć 6% kwoty z poz.89 "
+              "zeznania PIT-37 <br><br>"
+              "<color=clRed><b>PIT-2K, Poz.33.</b><br><color=clNavy>Kwota z poz.33 nie może "
+              "przekroczyć kwoty z poz.32 <br><br>\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {{"PIT37a", "P89", "10000,00"}, {"PITDa", "P30", "-200,00"},
+                 {"PITOa", "P26", "600,01"},    {"PITOa_1", "P26", "(brak)"},
+                 {"PITOa_1", "P48", "150"},     {"PIT2Ka", "P33", "1500"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velcli({"get", set, c.section, c.key, "(brak)"}).out, std::string(c.value) + "\n")
+            << c.section << " " << c.key;
+}
+
 TEST_F(VelcliTest, RecalcRefusesFormsWithoutACalculationOrMissingFromTheSet) {
     WriteBytes(set, kJointPit37 + "[PITOa]\r\nP4=1\r\n");
-    auto r = velcli({"recalc", set, "PITOa"});
+    auto r = velcli({"recalc", set, "MAIN"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "Formularz sekcji PITOa nie ma obliczeń.\n");
+    EXPECT_EQ(r.err, "Formularz sekcji MAIN nie ma obliczeń.\n");
     r = velcli({"recalc", folder.file("2.ip6"), "PIT37a"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "W zestawie " + folder.file("2.ip6") + " nie ma formularza PIT37a.\n");

@@ -1,4 +1,4 @@
-#include "pages/SetInstances.h"
+#include "pages/InstanceList.h"
 
 #include "pages/ProgramState.h"
 #include "store/Store.h"

@@ -1,0 +1,10 @@
+#include "calc/WholeGrosze.h"
+
+#include "pages/NumberText.h"
+
+#include <cmath>
+
+long double RoundToWholeGrosze(long double value) {
+    // nearbyint rounds halves to even in the default rounding mode.
+    return std::nearbyint(AtDecimalForm(value * 100)) / 100;
+}

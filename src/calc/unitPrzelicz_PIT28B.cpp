@@ -1,0 +1,59 @@
+#include "calc/unitPrzelicz_PIT28B.h"
+
+#include "calc/CalcSteps.h"
+#include "calc/MessageList.h"
+#include "pages/FieldHelpers.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr auto kGroup = MessageGroup::Pit28B;
+// Six rates in row 1 and the same six for the art.17 revenues in row 2.
+constexpr int kRateCells = 12;
+
+std::string position(int number) {
+    return "p" + std::to_string(number);
+}
+
+// The positions of one partnership on the form; cells are the six rates of row 1 followed by
+// the six of row 2.
+struct Partnership {
+    int share; // per cent
+    int revenue;
+    int cells;
+    int part; // the taxpayer's part of the revenue
+    int partCells;
+    int messageIndex; // share above 100 %
+};
+
+constexpr Partnership kFirst = {22, 23, 24, 36, 37, 0};
+constexpr Partnership kSecond = {64, 65, 66, 78, 79, 1};
+constexpr int kTotals = 91; // per rate and row, both partnerships
+
+void taxpayersPart(const Partnership& p) {
+    if (Exceeds(Num(position(p.share)), 100))
+        RegisterMessage(kGroup, p.messageIndex);
+    std::vector<std::string> cells;
+    for (int i = 0; i < kRateCells; ++i)
+        cells.push_back(position(p.cells + i));
+    SumFields(cells, position(p.revenue));
+
+    const long double share = Num(position(p.share)) / 100;
+    WriteAmount(position(p.part), Num(position(p.revenue)) * share);
+    for (int i = 0; i < kRateCells; ++i)
+        WriteAmount(position(p.partCells + i), Num(position(p.cells + i)) * share);
+}
+
+} // namespace
+
+void RecalculatePIT28B(const std::string& section) {
+    SetCurrentSection(section);
+    MessageList().Reset();
+    taxpayersPart(kFirst);
+    taxpayersPart(kSecond);
+    for (int i = 0; i < kRateCells; ++i)
+        SumFields({position(kFirst.partCells + i), position(kSecond.partCells + i)},
+                  position(kTotals + i));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// PIT-2K: the statement on expenses for a housing investment.
+void RecalculatePIT2K(const std::string& section);

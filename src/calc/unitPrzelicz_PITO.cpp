@@ -1,0 +1,157 @@
+#include "calc/unitPrzelicz_PITO.h"
+
+#include "calc/CalcSteps.h"
+#include "calc/FormattedMessage.h"
+#include "calc/MessageList.h"
+#include "calc/PositionRange.h"
+#include "calc/WholeGrosze.h"
+#include "pages/FieldHelpers.h"
+#include "pages/InstanceList.h"
+#include "pages/NumberText.h"
+#include "pages/ProgramState.h"
+#include "pages/Taxation.h"
+
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr auto kGroup = MessageGroup::PitO;
+constexpr int kPit28 = 0;
+constexpr long double kInternetLimit = 760;
+constexpr long double kDonationsRate = 0.06L;
+
+const std::vector<std::string> kSpouseColumns = {"p2",  "p8",  "p9",  "p10", "p12", "p14",
+                                                 "p16", "p18", "p20", "p22", "p25", "p29",
+                                                 "p31", "p34", "p49", "p62"};
+
+// A limit taken from the declaration: the sum of `base` less the sum of `deducted`.
+struct DeclarationLimit {
+    int declaration; // DeclarationIndex the rule belongs to
+    std::vector<std::string> base;
+    std::vector<std::string> deducted;
+    int message;
+    int donationsMessage; // p11 or p12 above 6 % of the base; -1 for none
+};
+
+const DeclarationLimit kIncomeLimits[] = {
+    {0, {"p42", "p49"}, {"p62", "p63"}, 4, 16},
+    {1, {"p135"}, {}, 5, 17},
+    {3, {"p89"}, {}, 6, 18},
+};
+const DeclarationLimit kSpouseIncomeLimits[] = {
+    {1, {"p136"}, {}, 7, 19},
+    {3, {"p90"}, {}, 8, 20},
+};
+const DeclarationLimit kTaxLimits[] = {
+    {0, {"p96"}, {"p97"}, 9, -1},
+    {1, {"p167"}, {"p168"}, 10, -1},
+    {3, {"p101"}, {"p102"}, 11, -1},
+};
+const DeclarationLimit kJointTaxLimits[] = {
+    {1, {"p167"}, {"p168", "p169"}, 12, -1},
+    {3, {"p101"}, {"p102", "p103"}, 13, -1},
+};
+
+const DeclarationLimit* ruleFor(int declaration, std::span<const DeclarationLimit> rules) {
+    for (const auto& rule : rules)
+        if (rule.declaration == declaration)
+            return &rule;
+    return nullptr;
+}
+
+// Parts B and C belong to the attachment numbered 1 only.
+void clearPartsBAndC() {
+    ClearFields(PositionRange(11, 25), "");
+    ClearFields(PositionRange(28, 34), "");
+    ClearFields({"p26", "p27", "p35", "p36"}, "");
+}
+
+struct PartDTotals {
+    long double taxpayer = 0;
+    long double spouse = 0;
+};
+
+// The donations listed in part D of every PIT/O of the set.
+PartDTotals partDTotals() {
+    PartDTotals totals;
+    for (const auto& instance : ListInstances("PITOa")) {
+        totals.taxpayer += SumFieldsInSection({"p48", "p61"}, instance);
+        totals.spouse += SumFieldsInSection({"p49", "p62"}, instance);
+    }
+    return totals;
+}
+
+// The donations of part B against the list of part D, both as two decimals rounded twice.
+void checkDonations(long double partB, long double partD, int missingMessage, int differMessage) {
+    if (Exceeds(partB, 0) && AtDecimalForm(partD) == 0) {
+        RegisterMessage(kGroup, missingMessage);
+        return;
+    }
+    const std::string partBText = FormatAmountRoundedTwice(partB);
+    const std::string partDText = FormatAmountRoundedTwice(partD);
+    if (TextToNumber(partBText, 0) != TextToNumber(partDText, 0))
+        RegisterFormattedMessage(kGroup, differMessage, {partDText, partBText});
+}
+
+void checkInternet(const char* field, int message) {
+    if (Exceeds(Num(field), kInternetLimit))
+        RegisterLimitMessage(kGroup, message, kInternetLimit);
+}
+
+// Checks a total (and the donations of art.26 ust.1 pkt 9) against the declaration's limit.
+void checkAgainstDeclaration(const DeclarationLimit* rule, long double total,
+                             const char* donations) {
+    if (!rule)
+        return;
+    const std::string declaration(MainPageTable[rule->declaration]);
+    const long double base = SumFieldsInSection(rule->base, declaration);
+    if (Exceeds(total, base - SumFieldsInSection(rule->deducted, declaration)))
+        RegisterMessage(kGroup, rule->message);
+    if (rule->donationsMessage < 0)
+        return;
+    const long double donationsLimit = RoundToWholeGrosze(base * kDonationsRate);
+    if (Exceeds(Num(donations), donationsLimit))
+        RegisterFormattedMessage(kGroup, rule->donationsMessage, {FormatGeneral(donationsLimit)});
+}
+
+} // namespace
+
+void RecalculatePITO(const std::string& section) {
+    SetCurrentSection(section);
+    MessageList().Reset();
+    const int method = TaxationMethod();
+    const int declaration = DeclarationIndex();
+    const bool joint = method == 2 || method == 3;
+
+    if (!joint) {
+        ClearFields(kSpouseColumns, "");
+        ClearFields({"p27", "p36"}, "");
+    }
+    if (declaration == kPit28)
+        ClearFields({"p21", "p22"}, "");
+    if (Num("p4") != 1) {
+        clearPartsBAndC();
+        return;
+    }
+
+    const PartDTotals listed = partDTotals();
+    checkDonations(Num("p11") + Num("p13"), listed.taxpayer, 0, 2);
+    checkDonations(Num("p12") + Num("p14"), listed.spouse, 1, 3);
+    checkInternet("p19", 14);
+    checkInternet("p20", 15);
+
+    SumFields({"p11", "p13", "p15", "p17", "p19", "p21", "p24"}, "p26");
+    SumFields({"p28", "p30", "p33"}, "p35");
+    checkAgainstDeclaration(ruleFor(declaration, kIncomeLimits), Num("p26"), "p11");
+
+    if (joint) {
+        SumFields({"p12", "p14", "p16", "p18", "p20", "p22", "p25"}, "p27");
+        SumFields({"p29", "p31", "p34"}, "p36");
+        checkAgainstDeclaration(ruleFor(declaration, kSpouseIncomeLimits), Num("p27"), "p12");
+        checkAgainstDeclaration(ruleFor(declaration, kJointTaxLimits), Num("p35") + Num("p36"),
+                                nullptr);
+    } else {
+        checkAgainstDeclaration(ruleFor(declaration, kTaxLimits), Num("p35"), nullptr);
+    }
+}

@@ -1,0 +1,46 @@
+#include "calc/unitPrzelicz_PITZG.h"
+
+#include "calc/MessageList.h"
+#include "calc/PositionRange.h"
+#include "pages/FieldHelpers.h"
+#include "pages/ProgramState.h"
+#include "pages/Taxation.h"
+
+namespace {
+
+constexpr auto kGroup = MessageGroup::PitZG;
+constexpr int kPit36 = 1;
+constexpr int kPit38 = 4;
+
+// Part C.1 (PIT-36 only): six rows of three columns and their totals.
+void partC1Totals() {
+    SumFields({"p9", "p12", "p15", "p18", "p21", "p24"}, "p27");
+    SumFields({"p10", "p13", "p16", "p19", "p22", "p25"}, "p28");
+    SumFields({"p11", "p14", "p17", "p20", "p23", "p26"}, "p29");
+}
+
+} // namespace
+
+void RecalculatePITZG(const std::string& section) {
+    SetCurrentSection(section);
+    MessageList().Reset();
+    const int declaration = DeclarationIndex();
+
+    std::string spouse;
+    if (declaration == kPit36) {
+        partC1Totals();
+        spouse = ReadField("p2", "", "PIT36a");
+    } else {
+        ClearFields(PositionRange(9, 29), "");
+        if (declaration == kPit38)
+            ClearFields({"p30", "p31"}, "");
+    }
+
+    const std::string taxpayer =
+        declaration >= 0 ? ReadField("p1", "", MainPageTable[declaration]) : "";
+    const std::string own = ReadField("p1");
+    if (own.empty())
+        RegisterMessage(kGroup, 0);
+    else if (own != taxpayer && own != spouse)
+        RegisterMessage(kGroup, 1);
+}

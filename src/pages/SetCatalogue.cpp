@@ -1,0 +1,86 @@
+#include "pages/SetCatalogue.h"
+
+#include "store/SetFiles.h"
+#include "store/Store.h"
+#include "store/StoreBatch.h"
+
+#include <array>
+
+namespace {
+
+struct LabelSource {
+    Declaration kind;
+    const char* section;
+    const char* first;
+    const char* second;
+    const char* suffix;
+};
+
+// PIT-40 names its taxpayer (or payer) in P8.
+constexpr std::array<LabelSource, 6> kLabelSources = {{
+    {Declaration::PIT28, "PIT28a", "P6", "P7", "(PIT-28)"},
+    {Declaration::PIT36, "PIT36a", "P9", "P10", "(PIT-36)"},
+    {Declaration::PIT36L, "PIT36La", "P7", "P8", "(PIT-36L)"},
+    {Declaration::PIT37, "PIT37a", "P9", "P10", "(PIT-37)"},
+    {Declaration::PIT38, "PIT38a", "P7", "P8", "(PIT-38)"},
+    {Declaration::PIT40, "PIT40a", "P8", nullptr, "(PIT-40)"},
+}};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Declaration kindOf(const std::string& setPath) {
+    return DeclarationFromText(Store::instance().readKey(setPath, "MAIN", "PIT", ""));
+}
+
+} // namespace
+
+std::string SetLabel(const std::string& setPath) {
+    Store& store = Store::instance();
+    const Declaration kind = kindOf(setPath);
+    std::string first;
+    std::string second;
+    std::string suffix;
+    for (const LabelSource& source : kLabelSources) {
+        if (source.kind != kind)
+            continue;
+        first = trimmed(store.readKey(setPath, source.section, source.first, ""));
+        if (source.second)
+            second = trimmed(store.readKey(setPath, source.section, source.second, ""));
+        suffix = source.suffix;
+    }
+    if (first.empty() && second.empty())
+        return "bez nazwy " + suffix;
+    return first + " " + second + " " + suffix;
+}
+
+std::string CreateNewSet(Declaration kind, int taxationChoice) {
+    CreateSaveFolder(SaveFolder());
+    const std::string file = SetFileName(FirstFreeSetNumber(SaveFolder()));
+    const std::string path = SaveFolder() + file;
+    Store& store = Store::instance();
+    StoreBatch batch;
+    store.writeKey(path, "MAIN", "PIT", DeclarationText(kind));
+    if (kind == Declaration::PIT36 || kind == Declaration::PIT37) {
+        const std::string section = kind == Declaration::PIT36 ? "PIT36a" : "PIT37a";
+        const char* keys[] = {"P6a", "P6b", "P6c", "P6d"};
+        for (int i = 0; i < 4; ++i)
+            store.writeKey(path, section, keys[i], taxationChoice == i + 1 ? "[X]" : "[  ]");
+    }
+    store.writeKey(path, "MAIN", "VER", "06");
+    batch.commit();
+    CurrentSetFile = file;
+    UseDataSetFile("");
+    SetDeclarationKind(kind);
+    return file;
+}
+
+void OpenSetFile(const std::string& setPath) {
+    const Declaration kind = kindOf(setPath);
+    if (kind != Declaration::None)
+        SetDeclarationKind(kind);
+}

@@ -1,0 +1,220 @@
+#include "shell/TFormHis.h"
+
+#include "msgbox/ChoiceBox.h"
+#include "msgbox/ProgramMessage.h"
+#include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
+#include "shell/HelpWindow.h"
+#include "store/SetFiles.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Kind {
+    const char* name;
+    const char* caption;
+    Declaration declaration;
+};
+
+const Kind kKinds[] = {
+    {"rbPit28", "PIT-28", Declaration::PIT28},    {"rbPit36", "PIT-36", Declaration::PIT36},
+    {"rbPit36L", "PIT-36L", Declaration::PIT36L}, {"rbPit37", "PIT-37", Declaration::PIT37},
+    {"rbPit38", "PIT-38", Declaration::PIT38},    {"rbPit40", "PIT-40", Declaration::PIT40},
+};
+
+const char* const kTaxation[][2] = {
+    {"rb6a", "1. indywidualnie "},
+    {"rb6b", "2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art.6 ust.2 ustawy"},
+    {"rb6c", "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art.6a ust.1 "
+             "ustawy"},
+    {"rb6d", "4. w sposób przewidziany dla osób samotnie wychowujących dzieci "},
+};
+
+QString setPath(int number) {
+    return QString::fromStdString(SaveFolder() + SetFileName(number));
+}
+
+} // namespace
+
+TFormHis::TFormHis(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FormHis"));
+    setWindowTitle(QStringLiteral("Witamy w programie Velunor 2006"));
+    setFixedSize(501, 438);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildNewSetGroup());
+    layout->addWidget(buildOpenGroup(), 1);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    remove_ = new QPushButton(QStringLiteral("&Usuń"), this);
+    remove_->setObjectName(QStringLiteral("btnUsun"));
+    auto* cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
+    cancel->setObjectName(QStringLiteral("btnAnuluj"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {ok, remove_, cancel})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &TFormHis::ok);
+    connect(remove_, &QPushButton::clicked, this, &TFormHis::removeSelected);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    updatePanel();
+}
+
+QWidget* TFormHis::buildNewSetGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Nowy zestaw"), this);
+    auto* grid = new QHBoxLayout(group);
+    auto* column = new QVBoxLayout;
+    auto* choices = new QButtonGroup(this);
+    for (const Kind& kind : kKinds) {
+        auto* row = new QHBoxLayout;
+        auto* radio = new QRadioButton(QString::fromUtf8(kind.caption), group);
+        radio->setObjectName(QString::fromLatin1(kind.name));
+        auto* help = new QToolButton(group);
+        help->setObjectName(QString::fromLatin1(kind.name) + "Help");
+        help->setText(QStringLiteral("?"));
+        help->setToolTip(radio->text());
+        connect(help, &QToolButton::clicked, this,
+                [topic = radio->text()] { HelpWindow::showTopic(topic); });
+        connect(radio, &QRadioButton::clicked, this, &TFormHis::updatePanel);
+        choices->addButton(radio);
+        kinds_.append(radio);
+        row->addWidget(help);
+        row->addWidget(radio, 1);
+        column->addLayout(row);
+    }
+    kinds_[1]->setChecked(true);
+
+    panel1_ = new QGroupBox(QStringLiteral("Wybór sposobu opodatkowania"), group);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    auto* panelLayout = new QVBoxLayout(panel1_);
+    auto* methods = new QButtonGroup(this);
+    for (const auto& [name, caption] : kTaxation) {
+        auto* radio = new QRadioButton(QString::fromUtf8(caption), panel1_);
+        radio->setObjectName(QString::fromLatin1(name));
+        QFont small = radio->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        radio->setFont(small);
+        methods->addButton(radio);
+        taxation_.append(radio);
+        panelLayout->addWidget(radio);
+    }
+    grid->addLayout(column);
+    grid->addWidget(panel1_, 1);
+    return group;
+}
+
+QWidget* TFormHis::buildOpenGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Otwórz zestaw"), this);
+    auto* layout = new QVBoxLayout(group);
+    rbOpen_ = new QRadioButton(QStringLiteral("Otwórz istniejący zestaw"), group);
+    rbOpen_->setObjectName(QStringLiteral("rbOpen"));
+    kinds_.first()->group()->addButton(rbOpen_);
+    lb1_ = new QListWidget(group);
+    lb1_->setObjectName(QStringLiteral("LB1"));
+    layout->addWidget(rbOpen_);
+    layout->addWidget(lb1_);
+    connect(rbOpen_, &QRadioButton::clicked, this, &TFormHis::updatePanel);
+    connect(lb1_, &QListWidget::itemClicked, this, [this] {
+        rbOpen_->setChecked(true);
+        updatePanel();
+    });
+    connect(lb1_, &QListWidget::itemDoubleClicked, this, &TFormHis::ok);
+    return group;
+}
+
+void TFormHis::updatePanel() {
+    panel1_->setVisible(kinds_[1]->isChecked() || kinds_[3]->isChecked());
+}
+
+void TFormHis::showEvent(QShowEvent* event) {
+    rebuildList();
+    QDialog::showEvent(event);
+}
+
+void TFormHis::rebuildList() {
+    lb1_->clear();
+    numbers_.clear();
+    for (int number : SavedSetNumbers(SaveFolder())) {
+        numbers_.append(number);
+        lb1_->addItem(QString::fromStdString(SetLabel(setPath(number).toStdString())));
+    }
+    remove_->setEnabled(lb1_->count() > 0);
+}
+
+void TFormHis::ok() {
+    if (rbOpen_->isChecked())
+        openSelected();
+    else
+        createSet();
+}
+
+void TFormHis::openSelected() {
+    const int row = lb1_->currentRow();
+    if (row < 0 || !lb1_->currentItem()->isSelected())
+        return;
+    const std::string file = SetFileName(numbers_[row]);
+    if (file == CurrentSetFile) {
+        reject();
+        return;
+    }
+    CurrentSetFile = file;
+    UseDataSetFile("");
+    OpenSetFile(DataSetPath());
+    accept();
+}
+
+void TFormHis::createSet() {
+    int choice = 0;
+    for (int i = 0; i < taxation_.size(); ++i)
+        if (taxation_[i]->isChecked())
+            choice = i + 1;
+    for (int i = 0; i < 6; ++i) {
+        if (!kinds_[i]->isChecked())
+            continue;
+        try {
+            CreateNewSet(kKinds[i].declaration, choice);
+        } catch (const std::exception& error) {
+            ProgramMessage().handleException(error); // the dialog stays open
+            return;
+        }
+        accept();
+        return;
+    }
+}
+
+void TFormHis::removeSelected() {
+    const int row = lb1_->currentRow();
+    if (row < 0 || !lb1_->currentItem()->isSelected())
+        return;
+    const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw z wszystkimi "
+                                                "zapisanymi formularzami?"),
+                                 QStringLiteral("&TAK"), QStringLiteral("&NIE"));
+    if (answer != 1)
+        return;
+    const std::string file = SetFileName(numbers_[row]);
+    QFile::remove(setPath(numbers_[row]));
+    // Only the set that is deleted is forgotten; deleting another keeps the open one.
+    if (file == CurrentSetFile)
+        CurrentSetFile.clear();
+    rebuildList();
+}
+
+void TFormHis::done(int result) {
+    QDialog::done(result);
+    if (QString::fromStdString(CurrentSetFile).trimmed().isEmpty())
+        emit terminationRequested();
+}

@@ -1,0 +1,151 @@
+#include "simulator/TFormRazemOsobno.h"
+
+#include "simulator/CalculatorEdit.h"
+#include "simulator/JointOrSeparate.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Captions are small so that the longest fits its column on one line.
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    return label;
+}
+
+QFrame* bevel(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+TFormRazemOsobno::TFormRazemOsobno(QWidget* parent)
+    : QWidget(parent)
+    , action1_(new QAction(QStringLiteral("&Przelicz"), this))
+    , action2_(new QAction(QStringLiteral("&Zakończ"), this)) {
+    setObjectName(QStringLiteral("FormRazemOsobno"));
+    setWindowTitle(QStringLiteral("Razem czy osobno"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(440, 381);
+
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    const QString heads[] = {QStringLiteral("Podatnik"), QStringLiteral("Małżonek"),
+                             QStringLiteral("Wspólnie")};
+    for (int column = 0; column < 3; ++column) {
+        auto* head = new QLabel(QStringLiteral("<b>%1</b>").arg(heads[column]), this);
+        head->setAlignment(Qt::AlignCenter);
+        grid->addWidget(head, 0, 2 * column);
+        if (column < 2)
+            grid->addWidget(bevel(this), 0, 2 * column + 1, 16, 1);
+    }
+    for (int person = 0; person < 2; ++person) {
+        const QString n = QString::number(person + 1);
+        const int column = 2 * person;
+        addInput(grid, "Przychod" + n, QStringLiteral("Przychód"), 1, column);
+        addInput(grid, "Odliczenia" + n, QStringLiteral("Odliczenia od przychodu"), 3, column);
+        addResult(grid, "Dochod" + n, QStringLiteral("Dochód"), 5, column);
+        addResult(grid, "Podatek" + n, QStringLiteral("Podatek wg skali"), 7, column);
+        addInput(grid, "Odliczenia" + n + n, QStringLiteral("Odliczenia od podatku"), 9, column);
+        addResult(grid, "DoZaplaty" + n, QStringLiteral("Podatek do zapłaty "), 11, column);
+    }
+    addResult(grid, QStringLiteral("Dochod3"), QStringLiteral("Dochód"), 5, 4);
+    addResult(grid, QStringLiteral("Podatek3"), QStringLiteral("Podatek wg skali"), 7, 4);
+    addResult(grid, QStringLiteral("Odliczenia33"), QStringLiteral("Odliczenia od podatku"), 9, 4);
+    addResult(grid, QStringLiteral("dozaplaty3"), QStringLiteral("Podatek do zapłaty "), 11, 4);
+
+    auto* summary = new QGridLayout;
+    summary->setVerticalSpacing(2);
+    addResult(summary, QStringLiteral("osobno"),
+              QStringLiteral("Wysokość podatku przy rozliczeniu indywidualnym (suma podatku "
+                             "podatnika i małżonka)"),
+              0, 0);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setWordWrap(label->text().size() > 40);
+    addResult(summary, QStringLiteral("razem"),
+              QStringLiteral("Wysokość podatku przy rozliczeniu wspólnym (suma podatku podatnika "
+                             "i małżonka)"),
+              2, 0);
+
+    auto* close = new QPushButton(action2_->text(), this);
+    close->setObjectName(QStringLiteral("Zakoncz"));
+    connect(close, &QPushButton::clicked, action2_, &QAction::trigger);
+    connect(action2_, &QAction::triggered, this, &QWidget::close);
+    connect(action1_, &QAction::triggered, this, &TFormRazemOsobno::recalculate);
+
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    footer->addWidget(close);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(grid);
+    page->addLayout(summary);
+    page->addStretch();
+    page->addLayout(footer);
+}
+
+CalculatorEdit* TFormRazemOsobno::addInput(QGridLayout* grid, const QString& name,
+                                           const QString& text, int row, int column) {
+    auto* edit = new CalculatorEdit(this);
+    edit->setObjectName(name);
+    grid->addWidget(caption(text, this), row, column);
+    grid->addWidget(edit, row + 1, column);
+    connect(edit, &CalculatorEdit::valueChanged, action1_, &QAction::trigger);
+    return edit;
+}
+
+QLabel* TFormRazemOsobno::addResult(QGridLayout* grid, const QString& name, const QString& text,
+                                    int row, int column) {
+    auto* value = new QLabel(QStringLiteral("0,00"), this);
+    value->setObjectName(name);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    grid->addWidget(caption(text, this), row, column);
+    grid->addWidget(value, row + 1, column);
+    return value;
+}
+
+CalculatorEdit* TFormRazemOsobno::input(const QString& name) const {
+    return findChild<CalculatorEdit*>(name);
+}
+
+QLabel* TFormRazemOsobno::result(const QString& name) const {
+    return findChild<QLabel*>(name);
+}
+
+void TFormRazemOsobno::recalculate() {
+    JointOrSeparateInput in;
+    in.revenue1 = input("Przychod1")->value();
+    in.incomeDeductions1 = input("Odliczenia1")->value();
+    in.taxDeductions1 = input("Odliczenia11")->value();
+    in.revenue2 = input("Przychod2")->value();
+    in.incomeDeductions2 = input("Odliczenia2")->value();
+    in.taxDeductions2 = input("Odliczenia22")->value();
+    const JointOrSeparateResult r = CompareJointAndSeparate(in);
+    const std::pair<const char*, const std::string*> texts[] = {{"Dochod1", &r.dochod1},
+                                                                {"Dochod2", &r.dochod2},
+                                                                {"Dochod3", &r.dochod3},
+                                                                {"Podatek1", &r.podatek1},
+                                                                {"Podatek2", &r.podatek2},
+                                                                {"Podatek3", &r.podatek3},
+                                                                {"Odliczenia33", &r.odliczenia33},
+                                                                {"DoZaplaty1", &r.doZaplaty1},
+                                                                {"DoZaplaty2", &r.doZaplaty2},
+                                                                {"dozaplaty3", &r.doZaplaty3},
+                                                                {"osobno", &r.osobno},
+                                                                {"razem", &r.razem}};
+    for (const auto& [name, text] : texts)
+        result(QString::fromLatin1(name))->setText(QString::fromStdString(*text));
+}

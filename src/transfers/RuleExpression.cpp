@@ -1,0 +1,78 @@
+#include "transfers/RuleExpression.h"
+
+#include "pages/FieldHelpers.h"
+#include "pages/NumberText.h"
+
+#include <string>
+
+namespace {
+
+long double roundedToGrosze(long double value) {
+    return TextToNumber(FormatAmount(value), 0);
+}
+
+long double termValue(const std::string& term) {
+    if (!term.empty() && term.front() == 'P')
+        return ReadFieldNumber(term, "0");
+    return TextToNumber(term, 0);
+}
+
+long double combine(long double running, char op, long double term) {
+    switch (op) {
+    case '*':
+        return roundedToGrosze(running * term);
+    case '+':
+        return roundedToGrosze(running + term);
+    case '/':
+        return term == 0 ? 0 : roundedToGrosze(running / term);
+    default:
+        return 0;
+    }
+}
+
+long double operandValue(std::string_view operand) {
+    const std::string scanned = std::string(operand) + ".";
+    std::string term;
+    long double running = 0;
+    bool first = true;
+    char pending = 0;
+    for (char c : scanned) {
+        if ((c >= '0' && c <= '9') || c == 'P') {
+            term += c;
+            continue;
+        }
+        running = first ? termValue(term) : combine(running, pending, termValue(term));
+        first = false;
+        pending = c;
+        term.clear();
+    }
+    return running;
+}
+
+} // namespace
+
+RuleExpressionResult EvaluateRuleExpression(std::string_view expression) {
+    const auto at = expression.find_first_of("<=>");
+    if (at == std::string_view::npos)
+        return {};
+    const auto open = expression.find('[');
+    const auto close = expression.rfind(']');
+    const auto start = open == std::string_view::npos ? 0 : open + 1;
+    const std::string_view op = expression.substr(
+        at,
+        (expression[at] != '=' && at + 1 < expression.size() && expression[at + 1] == '=') ? 2 : 1);
+    const auto rightStart = at + op.size();
+    const long double left = AtDecimalForm(operandValue(expression.substr(start, at - start)));
+    const long double right = AtDecimalForm(operandValue(expression.substr(
+        rightStart, close == std::string_view::npos || close < rightStart ? std::string_view::npos
+                                                                          : close - rightStart)));
+    if (op == "<")
+        return {left < right, right};
+    if (op == "<=")
+        return {left <= right, right};
+    if (op == ">")
+        return {left > right, left};
+    if (op == ">=")
+        return {left >= right, left};
+    return {left == right, left};
+}

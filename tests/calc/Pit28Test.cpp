@@ -1,0 +1,235 @@
+#include "CalculationCase.h"
+#include "calc/unitPrzelicz_PIT28.h"
+#include "calc/unitPrzelicz_PIT28A.h"
+#include "calc/unitPrzelicz_PIT28B.h"
+
+namespace {
+
+const Fields kAllAt85 = {{"P21", "10000"}, {"P33", "2000"}, {"P63", "1000"},
+                         {"P64", "500"},   {"P68", "300"},  {"P103", "8,69"}};
+
+const CalculationCase kPit28Cases[] = {
+    {"empty form",
+     {},
+     {{"P25", "0,00"},  {"P42", "0,00"},   {"P49", "0,00"},  {"P50", "0,00"}, {"P61", "0,00"},
+      {"P65", "0,00"},  {"P71", "0,00"},   {"P72", "0,00"},  {"P78", "0,00"}, {"P79", "0"},
+      {"P85", "0"},     {"P86", "0"},      {"P87", "0,00"},  {"P93", "0,00"}, {"P96", "0,00"},
+      {"P102", "0,00"}, {"P103", "0,00"},  {"P104", "0,00"}, {"P122", "0"},   {"P109", "0,00"},
+      {"P110", "0,00"}, {"P105", "(brak)"}},
+     {}},
+    {"all revenue at 8,5 %: the whole deduction falls on that rate",
+     with(kAllAt85, {{"P108", "500"}, {"P111", "100"}, {"P112", "200,50"}}),
+     {{"P25", "10000,00"}, {"P35", "2000,00"}, {"P38", "12000,00"}, {"P42", "12000,00"},
+      {"P50", "0,00"},     {"P52", "100,00"},  {"P65", "10500,00"}, {"P67", "10500,00"},
+      {"P69", "300,00"},   {"P70", "0,00"},    {"P71", "1800,00"},  {"P72", "0,00"},
+      {"P74", "1800,00"},  {"P81", "10200"},   {"P86", "10200"},    {"P89", "867,00"},
+      {"P94", "867,00"},   {"P96", "867,00"},  {"P102", "867,00"},  {"P103", "8,60"},
+      {"P104", "858,40"},  {"P122", "301"},    {"P109", "358,40"},  {"P110", "0,00"}},
+     {}},
+    {"shares rounded up take more than their rate's revenue: capped per rate",
+     {{"P19", "0,05"}, {"P24", "999,95"}, {"P63", "1000"}},
+     {{"P50", "0,01"},
+      {"P55", "100,00"},
+      {"P71", "1000,00"},
+      {"P72", "0,05"},
+      {"P77", "999,95"},
+      {"P79", "0"},
+      {"P84", "0"},
+      {"P86", "0"},
+      {"P96", "0,00"}},
+     {}},
+    {"art.17 revenues: deductions spread by share, bases whole, taxes summed",
+     {{"P21", "6000"}, {"P43", "1000"}, {"P48", "3000"}, {"P63", "1234,57"}},
+     {{"P42", "6000,00"},
+      {"P49", "4000,00"},
+      {"P52", "60,00"},
+      {"P56", "10,00"},
+      {"P61", "30,00"},
+      {"P71", "1234,57"},
+      {"P74", "740,74"},
+      {"P78", "493,83"},
+      {"P85", "3507"},
+      {"P93", "552,31"},
+      {"P81", "5259"},
+      {"P86", "8766"},
+      {"P89", "447,02"},
+      {"P94", "999,33"},
+      {"P102", "999,00"}},
+     {}},
+    {"an art.17 deduction is rounded twice where a rate's share is rounded once",
+     {{"P19", "100"}, {"P43", "100"}, {"P21", "9800"}, {"P63", "100,45"}},
+     {{"P50", "1,00"},
+      {"P56", "1,00"},
+      {"P71", "100,45"},
+      {"P72", "1,00"},
+      {"P74", "98,44"},
+      {"P78", "1,01"},
+      {"P85", "99"},
+      {"P93", "2,97"},
+      {"P79", "99"},
+      {"P81", "9702"},
+      {"P86", "9900"},
+      {"P87", "2,97"},
+      {"P89", "824,67"},
+      {"P94", "830,61"},
+      {"P102", "831,00"}},
+     {}},
+    {"deductions from revenue above the revenue: the interest limit goes negative too",
+     {{"P21", "1000"}, {"P62", "600"}, {"P64", "500"}},
+     {{"P65", "-100,00"}, {"P67", "-100,00"}},
+     {{0, ""}, {1, "-100"}}},
+    {"deductions equal to the revenue raise nothing",
+     {{"P21", "0,30"}, {"P62", "0,10"}, {"P63", "0,20"}, {"P66", "0"}},
+     {{"P65", "0,00"}, {"P67", "0,00"}},
+     {}},
+    {"housing-loan interest above the revenue left",
+     {{"P21", "1000"}, {"P63", "600"}, {"P66", "500,50"}},
+     {{"P65", "400,00"}, {"P67", "-100,50"}},
+     {{1, "400"}}},
+    {"housing expenses: what fits now and what is carried",
+     {{"P21", "1000"}, {"P63", "600"}, {"P66", "100"}, {"P68", "450"}},
+     {{"P67", "300,00"}, {"P69", "300,00"}, {"P70", "150,00"}, {"P71", "1000,00"}},
+     {}},
+    {"PIT/O deductions above the lump sum left after health insurance",
+     {{"P21", "10000"}, {"P95", "100"}, {"P97", "900"}, {"P98", "100"}},
+     {{"P89", "850,00"}, {"P96", "950,00"}, {"P100", "-50,00"}, {"P102", "0,00"}},
+     {{3, "50"}}},
+    {"health insurance above the lump sum: both limits broken, values stand",
+     {{"P21", "10000"}, {"P97", "1000"}, {"P98", "100"}},
+     {{"P96", "850,00"}, {"P100", "-250,00"}, {"P101", "250,00"}, {"P102", "0,00"}},
+     {{2, "850"}, {3, "-150"}}},
+    {"housing reliefs: what fits now and what is carried",
+     {{"P21", "10000"}, {"P97", "50"}, {"P98", "100"}, {"P99", "800,50"}},
+     {{"P100", "700,00"}, {"P101", "100,50"}, {"P102", "0,00"}},
+     {}},
+    {"1 % above its limit on a small tax leaves p104 negative",
+     {{"P21", "100"}, {"P103", "10"}, {"P108", "0"}},
+     {{"P89", "8,50"},
+      {"P102", "9,00"},
+      {"P103", "10,00"},
+      {"P104", "-1,00"},
+      {"P109", "0,00"},
+      {"P110", "1,00"}},
+     {{4, "0"}}},
+    {"whole revenue exempt: parts K and L, the results and the exemption year cleared",
+     {{"P107A", "[X]"},
+      {"P105", "2004"},
+      {"P106", "50"},
+      {"P108", "10"},
+      {"P109", "1,00"},
+      {"P110", "2,00"},
+      {"P111", "5"},
+      {"P121", "6"},
+      {"P122", "11"},
+      {"P123", "7"}},
+     {{"P105", ""},
+      {"P106", ""},
+      {"P108", ""},
+      {"P109", ""},
+      {"P110", ""},
+      {"P111", ""},
+      {"P115", ""},
+      {"P121", ""},
+      {"P122", ""},
+      {"P123", ""},
+      {"P104", "0,00"}},
+     {}},
+    {"part exempt: monthly sum, the exemption year cleared, no settlement",
+     {{"P107B", "[X]"},
+      {"P105", "2004"},
+      {"P106", "50"},
+      {"P108", "10"},
+      {"P111", "5"},
+      {"P113", "7"},
+      {"P123", "9"}},
+     {{"P122", "12"},
+      {"P105", ""},
+      {"P106", ""},
+      {"P108", "10"},
+      {"P109", "(brak)"},
+      {"P110", "(brak)"},
+      {"P123", "9"}},
+     {}},
+    {"no exemption: the exemption-year amount adds to the tax",
+     {{"P107C", "[X]"}, {"P21", "10000"}, {"P105", "2004"}, {"P106", "50"}, {"P108", "1000"}},
+     {{"P104", "850,00"}, {"P105", "2004"}, {"P106", "50"}, {"P109", "0,00"}, {"P110", "100,00"}},
+     {}},
+};
+
+class Pit28Test : public CalculationCaseTest {};
+
+TEST_P(Pit28Test, ComputesPositionsAndRegistersMessages) {
+    runAndCheck({"PIT28", "PIT28a", RecalculatePIT28, MessageGroup::Pit28});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pit28Test, ::testing::ValuesIn(kPit28Cases), CaseName);
+
+const CalculationCase kPit28BCases[] = {
+    {"a share of 33,33 % in 1 000",
+     {{"P22", "33,33"}, {"P24", "1000"}},
+     {{"P23", "1000,00"},
+      {"P36", "333,30"},
+      {"P37", "333,30"},
+      {"P48", "0,00"},
+      {"P65", "0,00"},
+      {"P78", "0,00"},
+      {"P91", "333,30"},
+      {"P102", "0,00"}},
+     {}},
+    {"both partnerships add up per rate and row",
+     {{"P22", "50"},
+      {"P24", "100"},
+      {"P30", "200,05"},
+      {"P64", "25"},
+      {"P66", "40"},
+      {"P72", "80"}},
+     {{"P23", "300,05"},
+      {"P36", "150,03"},
+      {"P37", "50,00"},
+      {"P43", "100,03"},
+      {"P65", "120,00"},
+      {"P78", "30,00"},
+      {"P79", "10,00"},
+      {"P85", "20,00"},
+      {"P91", "60,00"},
+      {"P97", "120,03"}},
+     {}},
+    {"shares above 100 % stay as entered",
+     {{"P22", "150"}, {"P24", "100"}, {"P64", "100,01"}, {"P77", "10"}},
+     {{"P36", "150,00"},
+      {"P65", "10,00"},
+      {"P78", "10,00"},
+      {"P90", "10,00"},
+      {"P91", "150,00"},
+      {"P102", "10,00"}},
+     {{0, ""}, {1, ""}}},
+    {"a share of exactly 100 % raises nothing",
+     {{"P22", "100"}, {"P64", "100,00"}, {"P35", "12,34"}},
+     {{"P48", "12,34"}, {"P102", "12,34"}},
+     {}},
+};
+
+class Pit28BTest : public CalculationCaseTest {};
+
+TEST_P(Pit28BTest, ComputesPositionsAndRegistersMessages) {
+    runAndCheck({"PIT28", "PIT28Ba", RecalculatePIT28B, MessageGroup::Pit28B});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pit28BTest, ::testing::ValuesIn(kPit28BCases), CaseName);
+
+class Pit28ATest : public DataSetFixture {};
+
+TEST_F(Pit28ATest, OnlyResetsTheMessages) {
+    const std::string set = "[MAIN]\r\nPIT=PIT28\r\n[PIT28Aa]\r\nP9=100\r\nP22=abc\r\n";
+    writeSet(set);
+    RegisterMessage(MessageGroup::Pit28B, 0);
+
+    RecalculatePIT28A("PIT28Aa");
+
+    EXPECT_EQ(CurrentSection(), "PIT28Aa");
+    EXPECT_EQ(MessageList().lines(),
+              std::vector<std::string>{std::string(ValidationMessages::kResetHeader)});
+    EXPECT_EQ(ReadBytes(DataSetPath()), set);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "SetCalculationCase.h"
+#include "calc/unitPrzelicz_PITB.h"
+
+namespace {
+
+// A PIT-36 set: two PIT/B of the taxpayer (the first with a partnership), one of the spouse,
+// and stale part D totals where they no longer belong.
+const Sections kTwoOwners = {
+    {"PIT36a", {{"P1", "111"}, {"P2", "222"}, {"P6B", "[X]"}}},
+    {"PITBa",
+     {{"P1", "111"},
+      {"P10", "1000"},
+      {"P11", "400"},
+      {"P20", "50"},
+      {"P24", "1000"},
+      {"P25", "500,00"},
+      {"P26", "300"},
+      {"P27", "150,00"},
+      {"P52", "9,00"},
+      {"P54", "9,00"}}},
+    {"PITBa_1", {{"P1", "111"}, {"P16", "500"}, {"P17", "100"}, {"P36", "200"}, {"P38", "50"}}},
+    {"PITBa_2", {{"P1", "222"}, {"P10", "300"}, {"P11", "800"}}},
+};
+
+const Sections kTwoOwnersTotals = {
+    {"PITBa", {{"P52", ""}, {"P53", ""}, {"P54", ""}, {"P55", ""}}},
+    {"PITBa_1", {{"P52", "2200,00"}, {"P53", "700,00"}, {"P54", "1500,00"}, {"P55", "0,00"}}},
+    {"PITBa_2", {{"P52", "300,00"}, {"P53", "800,00"}, {"P54", "0,00"}, {"P55", "500,00"}}},
+};
+
+const Sections kPit36 = {{"PIT36a", {{"P1", "111"}, {"P2", "222"}, {"P6A", "[X]"}}}};
+
+const SetCalculationCase kCases[] = {
+    {"PIT-36: totals in the last instance of each person, emptied in the others",
+     Declaration::PIT36,
+     kTwoOwners,
+     "PITBa",
+     With(kTwoOwnersTotals, "PITBa",
+          {{"P12", "600,00"},
+           {"P25", "500,00"},
+           {"P27", "150,00"},
+           {"P28", "700,00"},
+           {"P29", "350,00"}}),
+     {}},
+    {"PIT-36: the spouse's instance calculated gives the same totals",
+     Declaration::PIT36,
+     kTwoOwners,
+     "PITBa_2",
+     With(kTwoOwnersTotals, "PITBa_2", {{"P12", "-500,00"}}),
+     {}},
+    {"income equal to costs leaves neither income nor loss",
+     Declaration::PIT36,
+     With(kPit36, "PITBa", {{"P1", "111"}, {"P10", "500"}, {"P11", "500"}}),
+     "PITBa",
+     {{"PITBa",
+       {{"P12", "0,00"}, {"P52", "500,00"}, {"P53", "500,00"}, {"P54", "0,00"}, {"P55", "0,00"}}}},
+     {}},
+    {"shares above 100 per cent are reported and still used",
+     Declaration::PIT36,
+     With(kPit36, "PITBa",
+          {{"P1", "222"},
+           {"P20", "100,01"},
+           {"P24", "100"},
+           {"P31", "100"},
+           {"P35", "80"},
+           {"P42", "250"},
+           {"P46", "10"},
+           {"P48", "2"}}),
+     "PITBa",
+     {{"PITBa",
+       {{"P25", "100,01"},
+        {"P36", "80,00"},
+        {"P47", "25,00"},
+        {"P49", "5,00"},
+        {"P50", "8,00"},
+        {"P51", "20,00"},
+        {"P52", "205,01"},
+        {"P53", "5,00"}}}},
+     {{0, {}}, {2, {}}}},
+    {"partnership shares are rounded twice",
+     Declaration::PIT36,
+     With(kPit36, "PITBa", {{"P1", "111"}, {"P20", "35,7"}, {"P24", "0,07"}, {"P26", "0,01"}}),
+     "PITBa",
+     {{"PITBa", {{"P25", "0,03"}, {"P27", "0,00"}, {"P28", "0,06"}, {"P29", "0,03"}}}},
+     {}},
+    {"no NIP: reported and left out of the totals",
+     Declaration::PIT36,
+     With(kPit36, "PITBa", {{"P10", "100"}, {"P52", "5,00"}}),
+     "PITBa",
+     {{"PITBa", {{"P12", "100,00"}, {"P52", ""}, {"P53", ""}}}},
+     {{3, {}}}},
+    {"a NIP of nobody in the declaration: reported and left out of the totals",
+     Declaration::PIT36,
+     With(kPit36, "PITBa", {{"P1", "333"}, {"P10", "100"}}),
+     "PITBa",
+     {{"PITBa", {{"P52", ""}, {"P55", ""}}}},
+     {{4, {}}}},
+    {"PIT-36 without the spouse's NIP: the taxpayer's NIP alone",
+     Declaration::PIT36,
+     {{"PIT36a", {{"P1", "111"}, {"P2", "111"}}},
+      {"PITBa", {{"P1", "111"}, {"P10", "100"}}},
+      {"PITBa_1", {{"P1", "222"}, {"P10", "50"}}}},
+     "PITBa_1",
+     {{"PITBa", {{"P52", "100,00"}}}, {"PITBa_1", {{"P52", ""}}}},
+     {{4, {}}}},
+    {"PIT-36L: part D of every instance is emptied",
+     Declaration::PIT36L,
+     {{"PIT36La", {{"P1", "111"}}},
+      {"PITBa", {{"P1", "111"}, {"P10", "100"}}},
+      {"PITBa_1", {{"P1", "111"}, {"P52", "7,00"}, {"P55", "7,00"}}}},
+     "PITBa",
+     {{"PITBa", {{"P12", "100,00"}, {"P52", ""}, {"P53", ""}, {"P54", ""}, {"P55", ""}}},
+      {"PITBa_1", {{"P52", ""}, {"P55", ""}}}},
+     {}},
+    {"PIT-37: the instance's own NIP owns it; its copies total into the last",
+     Declaration::PIT37,
+     {{"PIT37a", {{"P1", "111"}}},
+      {"PITBa", {{"P1", "555"}, {"P10", "100"}}},
+      {"PITBa_1", {{"P1", "777"}, {"P10", "50"}, {"P52", "50,00"}}},
+      {"PITBa_2", {{"P1", "555"}, {"P10", "200"}}}},
+     "PITBa",
+     {{"PITBa", {{"P52", ""}}},
+      {"PITBa_1", {{"P52", ""}}},
+      {"PITBa_2", {{"P52", "300,00"}, {"P53", "0,00"}, {"P54", "300,00"}, {"P55", "0,00"}}}},
+     {}},
+};
+
+class PitBTest : public SetCalculationCaseTest {};
+
+TEST_P(PitBTest, ComputesPositionsAndRegistersMessages) {
+    run(RecalculatePITB, MessageGroup::PitB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PitBTest, ::testing::ValuesIn(kCases), CaseName);
+
+} // namespace

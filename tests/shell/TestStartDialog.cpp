@@ -1,0 +1,139 @@
+#include "TempFolder.h"
+#include "msgbox/ScriptedMessagePresenter.h"
+#include "pages/ProgramState.h"
+#include "shell/TFormHis.h"
+#include "store/SetFiles.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestStartDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempFolder> program;
+
+    template <typename T> T* child(QWidget& dialog, const char* name) {
+        return dialog.findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(QWidget& dialog, const char* name) {
+        QTest::mouseClick(child<QWidget>(dialog, name), Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    void saveSet(int number, const std::string& bytes) {
+        WriteBytes(SaveFolder() + SetFileName(number), bytes);
+    }
+    void selectRow(TFormHis& dialog, int row) {
+        QListWidget* list = dialog.savedSets();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+private slots:
+    void init() {
+        program = std::make_unique<TempFolder>();
+        ProgramFolder = program->path();
+        CurrentSetFile.clear();
+        UseDataSetFile("");
+        CreateSaveFolder(SaveFolder());
+        SetDeclarationKind(Declaration::None);
+    }
+
+    void withoutSavedSetsNothingOpensOrDeletes() {
+        TFormHis dialog;
+        dialog.show();
+        QVERIFY(!child<QPushButton>(dialog, "btnUsun")->isEnabled());
+        click(dialog, "rbOpen");
+        click(dialog, "btnOK");
+        QVERIFY(dialog.isVisible());
+    }
+
+    void newSetTakesTheFreeNumberAndTheWayOfTaxation() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP9=KOWALSKI\r\nP10=JAN\r\n");
+        saveSet(3, "[MAIN]\r\nPIT=PIT28\r\n");
+        saveSet(301, "[MAIN]\r\nPIT=PIT28\r\n");
+        TFormHis dialog;
+        dialog.show();
+        QCOMPARE(dialog.listedNumbers(), (QList<int>{1, 3}));
+        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("KOWALSKI JAN (PIT-37)"));
+        QCOMPARE(dialog.savedSets()->item(1)->text(), QStringLiteral("bez nazwy (PIT-28)"));
+        QVERIFY(child<QPushButton>(dialog, "btnUsun")->isEnabled());
+
+        click(dialog, "rbPit28");
+        QVERIFY(!child<QWidget>(dialog, "Panel1")->isVisible());
+        click(dialog, "rbPit37");
+        QVERIFY(child<QWidget>(dialog, "Panel1")->isVisible());
+        click(dialog, "rb6d");
+        click(dialog, "btnOK");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrentSetFile, std::string("2.ip6"));
+        QCOMPARE(DeclarationKind, Declaration::PIT37);
+        QCOMPARE(ReadBytes(SaveFolder() + "2.ip6"),
+                 std::string("[MAIN]\r\nPIT=PIT37\r\nVER=06\r\n[PIT37a]\r\nP6a=[  ]\r\nP6b=[  ]\r\n"
+                             "P6c=[  ]\r\nP6d=[X]\r\n"));
+    }
+
+    void openingASavedSetTakesItsKind() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT38\r\n");
+        saveSet(2, "[MAIN]\r\nPIT=PIT36L\r\n");
+        TFormHis dialog;
+        dialog.show();
+        selectRow(dialog, 1);
+        QVERIFY(child<QRadioButton>(dialog, "rbOpen")->isChecked());
+        click(dialog, "btnOK");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrentSetFile, std::string("2.ip6"));
+        QCOMPARE(DeclarationKind, Declaration::PIT36L);
+
+        TFormHis again; // the set already open: closed without reloading anything
+        QSignalSpy ended(&again, &TFormHis::terminationRequested);
+        again.show();
+        selectRow(again, 1);
+        QTest::mouseDClick(again.savedSets()->viewport(), Qt::LeftButton, {},
+                           again.savedSets()->visualItemRect(again.savedSets()->item(1)).center());
+        QVERIFY(!again.isVisible());
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void deletingASetAsksFirst() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
+        saveSet(2, "[MAIN]\r\nPIT=PIT40\r\n");
+        CurrentSetFile = "1.ip6";
+        auto& boxes = ScriptedMessagePresenter::install();
+        boxes.answers = {2, 1, 1};
+        TFormHis dialog;
+        dialog.show();
+        selectRow(dialog, 1);
+        click(dialog, "btnUsun");
+        QVERIFY(QFile::exists(QString::fromStdString(SaveFolder() + "2.ip6")));
+        click(dialog, "btnUsun");
+        QVERIFY(!QFile::exists(QString::fromStdString(SaveFolder() + "2.ip6")));
+        QCOMPARE(dialog.listedNumbers(), QList<int>{1});
+        QCOMPARE(boxes.calls.size(), 2);
+        QCOMPARE(boxes.calls[0].text, QStringLiteral("Czy na pewno chcesz usunąć zestaw z "
+                                                     "wszystkimi zapisanymi formularzami?"));
+        QCOMPARE(boxes.calls[0].buttons, (QStringList{"&TAK", "&NIE", ""}));
+        QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja"));
+        QCOMPARE(CurrentSetFile, std::string("1.ip6")); // another set was deleted
+
+        selectRow(dialog, 0);
+        click(dialog, "btnUsun");
+        QVERIFY(!child<QPushButton>(dialog, "btnUsun")->isEnabled());
+        QVERIFY(CurrentSetFile.empty());
+        RestoreDefaultMessagePresenter();
+    }
+
+    void closingWithoutASetEndsTheProgram() {
+        TFormHis dialog;
+        QSignalSpy ended(&dialog, &TFormHis::terminationRequested);
+        dialog.show();
+        click(dialog, "btnAnuluj");
+        QCOMPARE(ended.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestStartDialog)
+#include "TestStartDialog.moc"
