@@ -32,8 +32,8 @@ std::string upperCase(std::string text) {
 } // namespace
 
 std::unique_ptr<TKVBForm> LoadPageDescription(const PageInfo& page) {
-    QFile file(QStringLiteral(":/forms/") + QString::fromUtf8(page.className.data(),
-                                                              page.className.size()) +
+    QFile file(QStringLiteral(":/forms/") +
+               QString::fromUtf8(page.className.data(), page.className.size()) +
                QStringLiteral(".txt"));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
@@ -69,8 +69,8 @@ void PageWindow::load() {
     Store& store = Store::instance();
     const std::string section = objectName().toStdString();
     for (TKVBEditField* field : valueFields())
-        field->Caption = store.readKey(DataSetPath(), section, upperCase(field->Name()),
-                                       field->ClearValue);
+        field->Caption =
+            store.readKey(DataSetPath(), section, upperCase(field->Name()), field->ClearValue);
     sheet_->update();
 }
 

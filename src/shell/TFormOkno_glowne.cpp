@@ -3,9 +3,9 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "calc/WholeReturnCheck.h"
+#include "formengine/TKVBForm.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
-#include "formengine/TKVBForm.h"
 #include "pages/FieldHelpers.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
@@ -73,9 +73,21 @@ const FormAction kFormActions[18] = {
     {"ActionPITX_M", "PIT/X małżonek", "", "PITXa_M"},
 };
 
-enum Index { kPit36 = 1, kPitB = 6, kPitD = 7, kPitM = 8, kPitO = 9, kPitX = 10, kPitZ = 11,
-             kPit2K = 12, kPit28A = 13, kPit28B = 14, kPitZG = 15, kPitMSpouse = 16,
-             kPitXSpouse = 17 };
+enum Index {
+    kPit36 = 1,
+    kPitB = 6,
+    kPitD = 7,
+    kPitM = 8,
+    kPitO = 9,
+    kPitX = 10,
+    kPitZ = 11,
+    kPit2K = 12,
+    kPit28A = 13,
+    kPit28B = 14,
+    kPitZG = 15,
+    kPitMSpouse = 16,
+    kPitXSpouse = 17
+};
 
 // Toolbar buttons from the top; -1 stands for a gap.
 constexpr int kToolbarOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12, 15};
@@ -204,8 +216,7 @@ void TFormOkno_glowne::buildFormActions() {
         const QString form = formActions_[forms.first]->text();
         auto* taxpayer = menu->addAction(form + QStringLiteral(" podatnik"));
         taxpayer->setObjectName(QString::fromLatin1(kFormActions[forms.first].name) + "_P");
-        connect(taxpayer, &QAction::triggered, this,
-                [this, i = forms.first] { runPageAction(i); });
+        connect(taxpayer, &QAction::triggered, this, [this, i = forms.first] { runPageAction(i); });
         menu->addAction(formActions_[forms.second]);
     }
 }
@@ -243,9 +254,12 @@ void TFormOkno_glowne::buildMenus() {
     connect(info->addAction(QStringLiteral("&Licencja")), &QAction::triggered, this,
             [] { HelpWindow::showTopic(QStringLiteral("Licencja")); });
     const std::pair<const char*, const char*> pages[] = {
-        {"Najczęściej zadawane pytania", "/klik/405"}, {nullptr, nullptr},
-        {"&Nasza oferta", "/klik/404"}, {"&Wersja komercyjna programu", "/klik/406"},
-        {nullptr, nullptr}, {"&Velunor 2006 w internecie", "/klik/403"}};
+        {"Najczęściej zadawane pytania", "/klik/405"},
+        {nullptr, nullptr},
+        {"&Nasza oferta", "/klik/404"},
+        {"&Wersja komercyjna programu", "/klik/406"},
+        {nullptr, nullptr},
+        {"&Velunor 2006 w internecie", "/klik/403"}};
     for (const auto& [caption, path] : pages) {
         if (!caption) {
             info->addSeparator();
@@ -260,8 +274,7 @@ void TFormOkno_glowne::buildFormToolbar() {
     formToolbar_ = addToolBar(QStringLiteral("Pasek formularzy"));
     formToolbar_->setObjectName(QStringLiteral("ActionToolBarFormularz01"));
     formToolbar_->setMovable(false);
-    auto add = [this](const char* name, const QString& caption, QKeySequence shortcut,
-                      auto slot) {
+    auto add = [this](const char* name, const QString& caption, QKeySequence shortcut, auto slot) {
         auto* action = formToolbar_->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
@@ -312,8 +325,8 @@ void TFormOkno_glowne::buildToolbarWindow() {
     connect(simulator, &QAction::triggered, this, &TFormOkno_glowne::openSimulator);
     buttons << nullptr << check << nullptr << calculator << simulator;
     toolbar_->setActions(buttons);
-    toolbarSubWindow_ = mdi_->addSubWindow(toolbar_, Qt::Tool | Qt::CustomizeWindowHint |
-                                                         Qt::WindowTitleHint);
+    toolbarSubWindow_ =
+        mdi_->addSubWindow(toolbar_, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     toolbarSubWindow_->setObjectName(QStringLiteral("FormMainToolbarWindow"));
     toolbarSubWindow_->move(0, 0);
     toolbarSubWindow_->show();
@@ -412,8 +425,8 @@ PageWindow* TFormOkno_glowne::createPageWindow(const QString& pageName) {
 
 // Beside the toolbar window, as high as the room above the messages panel.
 void TFormOkno_glowne::placeNewPageWindow(QMdiSubWindow* window) {
-    const int width = window->widget()->sizeHint().width() +
-                      (window->width() - window->widget()->width());
+    const int width =
+        window->widget()->sizeHint().width() + (window->width() - window->widget()->width());
     window->setGeometry(toolbarSubWindow_->width(), 0, width, mdi_->viewport()->height());
 }
 
@@ -478,8 +491,8 @@ void TFormOkno_glowne::runPageAction(int index) {
             return;
         }
     }
-    static constexpr int kTakeIdentification[] = {kPitD, kPitM, kPitMSpouse, kPitX,
-                                                  kPitXSpouse, kPitZ, kPit2K, kPit28A, kPit28B};
+    static constexpr int kTakeIdentification[] = {kPitD, kPitM,  kPitMSpouse, kPitX,  kPitXSpouse,
+                                                  kPitZ, kPit2K, kPit28A,     kPit28B};
     if (std::ranges::count(kTakeIdentification, index) > 0) {
         StoreBatch batch;
         CopyIdentification(-1, index, "", "", true);
@@ -528,18 +541,14 @@ void TFormOkno_glowne::openForm(const QString& firstPage) {
     }
 }
 
-void TFormOkno_glowne::chooseSavedInstance(const QString& firstPage,
-                                           const QStringList& instances) {
+void TFormOkno_glowne::chooseSavedInstance(const QString& firstPage, const QStringList& instances) {
     const bool pitO = firstPage == "PITOa";
     if ((pitO || firstPage == "PITBa" || firstPage == "PITZGa") && instances.size() >= 2) {
         auto* list = new TFormHis02(this);
-        list->setInstances(instances,
-                           pitO ? QStringList{"P4", "P5", "P6"} : QStringList{"P4", "P5", "P1"},
-                           pitO ? QStringLiteral("załącznik nr %s %s, %s")
-                                : QStringLiteral("%s %s, %s"),
-                           [this, firstPage](const QString& section) {
-                               openInstance(firstPage, section);
-                           });
+        list->setInstances(
+            instances, pitO ? QStringList{"P4", "P5", "P6"} : QStringList{"P4", "P5", "P1"},
+            pitO ? QStringLiteral("załącznik nr %s %s, %s") : QStringLiteral("%s %s, %s"),
+            [this, firstPage](const QString& section) { openInstance(firstPage, section); });
         list->open();
         return;
     }
@@ -657,9 +666,9 @@ void TFormOkno_glowne::checkWholeReturn() {
 void TFormOkno_glowne::openSimulator() {
     if (!simulator_) {
         auto* form = new TFormRazemOsobno;
-        simulator_ = mdi_->addSubWindow(form, Qt::Dialog | Qt::CustomizeWindowHint |
-                                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                  Qt::WindowCloseButtonHint);
+        simulator_ =
+            mdi_->addSubWindow(form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         simulator_->setAttribute(Qt::WA_DeleteOnClose);
         simulator_->setObjectName(QStringLiteral("FormRazemOsobnoWindow"));
         const QSize size = simulator_->sizeHint();
