@@ -2,6 +2,7 @@
 
 #include "formengine/TKVBBand.h"
 #include "formengine/TKVBEditField.h"
+#include "formengine/FormPainter.h"
 #include "formengine/TKVBForm.h"
 
 #include <QHelpEvent>
@@ -45,7 +46,7 @@ TKVBEditField* SheetView::fieldAt(const QPoint& point) const {
 
 void SheetView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    PaintForm(painter, form_);
 }
 
 void SheetView::mousePressEvent(QMouseEvent* event) {
