@@ -1,0 +1,18 @@
+#pragma once
+
+#include "formengine/TKVBField.h"
+
+// A value field of a page that the user can click. Its Tag is the field's kind.
+class TKVBEditField : public TKVBField {
+public:
+    std::string_view ClassName() const override { return "TKVBEditField"; }
+    const PropertyList& Properties() const override;
+
+    std::string EditMask;
+    int TagPop = 0;
+    int TagIndex = 0;
+    // On pages: the field takes clicks and keyboard navigation.
+    bool ShowHint = false;
+    // The name of the page's click handler, kept as the description gives it.
+    std::string OnClick;
+};
