@@ -1,0 +1,178 @@
+#include "formengine/TKVBPodglad.h"
+
+#include "formengine/MagnifierCursors.h"
+#include "formengine/TKVBPrinter.h"
+
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMargin = 15;
+constexpr std::array<int, 5> kZoomSteps = {50, 75, 100, 150, 200};
+
+int RoundHalfEven(double value) {
+    return int(std::nearbyint(value));
+}
+
+} // namespace
+
+class TKVBPodglad::PageBox : public QWidget {
+public:
+    explicit PageBox(TKVBPodglad& view, QWidget* parent)
+        : QWidget(parent)
+        , view_(view) {
+        setCursor(MagnifierCursor(QStringLiteral("LUPA")));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const int page = view_.currentPage();
+        if (page >= 1 && page <= view_.pageCount())
+            view_.pages_.at(page - 1).play(painter, QRectF(rect()));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            view_.zoomIn();
+        else if (event->button() == Qt::RightButton)
+            view_.zoomOut();
+    }
+
+private:
+    TKVBPodglad& view_;
+};
+
+TKVBPodglad::TKVBPodglad(QWidget* parent)
+    : QScrollArea(parent)
+    , canvas_(new QWidget)
+    , pageBox_(new PageBox(*this, canvas_)) {
+    setWidgetResizable(false);
+    setWidget(canvas_);
+    pageBox_->setGeometry(kMargin, kMargin, 823, 1164);
+    canvas_->resize(horizontalRange(), verticalRange());
+}
+
+TKVBPodglad::~TKVBPodglad() {
+    TKVBPrinter::forgetPageList(&pages_);
+}
+
+QWidget* TKVBPodglad::pageBox() const {
+    return pageBox_;
+}
+
+int TKVBPodglad::horizontalRange() const {
+    return pageBox_->width() + 2 * kMargin;
+}
+
+int TKVBPodglad::verticalRange() const {
+    return pageBox_->height() + 2 * kMargin;
+}
+
+void TKVBPodglad::goToPage(int page) {
+    if (page < 1 || page > pageCount())
+        return;
+    currentPage_ = page;
+    relayout();
+}
+
+void TKVBPodglad::next() {
+    if (currentPage_ < pageCount())
+        ++currentPage_;
+    relayout();
+}
+
+void TKVBPodglad::previous() {
+    if (currentPage_ > 1)
+        --currentPage_;
+    relayout();
+}
+
+void TKVBPodglad::firstAt75() {
+    first();
+    setZoom(75);
+}
+
+void TKVBPodglad::setZoom(int percent) {
+    if (percent == zoom_ || percent < 25 || percent > 200)
+        return;
+    zoom_ = percent;
+    relayout();
+}
+
+void TKVBPodglad::zoomIn() {
+    const auto step = std::ranges::find(kZoomSteps, zoom_);
+    if (step != kZoomSteps.end() && step + 1 != kZoomSteps.end())
+        setZoom(*(step + 1));
+}
+
+void TKVBPodglad::zoomOut() {
+    const auto step = std::ranges::find(kZoomSteps, zoom_);
+    if (step != kZoomSteps.end() && step != kZoomSteps.begin())
+        setZoom(*(step - 1));
+}
+
+void TKVBPodglad::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void TKVBPodglad::relayout() {
+    const bool onPage = currentPage_ >= 1 && currentPage_ <= pageCount();
+    if (onPage) {
+        const TDrawMetaFile& picture = pages_.at(currentPage_ - 1);
+        pageBox_->resize(RoundHalfEven(picture.width() * zoom_ / 100.0),
+                         RoundHalfEven(picture.height() * zoom_ / 100.0));
+        if (std::ranges::find(kZoomSteps, zoom_) != kZoomSteps.end())
+            pageBox_->setCursor(MagnifierCursor(QStringLiteral("LUPA%1").arg(zoom_)));
+    }
+    const int boxWidth = pageBox_->width();
+    const int left = width() - 2 * kMargin < boxWidth
+                         ? kMargin
+                         : RoundHalfEven((width() - boxWidth - 2 * kMargin) / 2.0);
+    pageBox_->move(left, kMargin);
+    canvas_->resize(std::max(horizontalRange(), viewport()->width()),
+                    std::max(verticalRange(), viewport()->height()));
+    pageBox_->update();
+}
+
+void TKVBPodglad::printPictures(int from, int to) {
+    TKVBPrinter& printerObject = TKVBPrinter::instance();
+    QPrinter& printer = printerObject.printer();
+    printing_ = true;
+    try {
+        if (pageCount() > 0 && from >= 1 && from <= to && to <= pageCount()) {
+            printer.setPageOrientation(printerObject.orientation() ==
+                                               TPrinterOrientation::poLandscape
+                                           ? QPageLayout::Landscape
+                                           : QPageLayout::Portrait);
+            printer.setDocName(Title);
+            QPainter painter;
+            if (!painter.begin(&printer))
+                throw std::runtime_error("Nie można rozpocząć wydruku na drukarce „" +
+                                         printer.printerName().toStdString() + "”.");
+            const QRect printable(
+                QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+            for (int page = from; page <= to; ++page) {
+                if (page > from)
+                    printer.newPage();
+                emit printingPage(page);
+                pages_.at(page - 1).play(painter, QRectF(printable));
+            }
+        }
+    } catch (...) {
+        printing_ = false;
+        throw;
+    }
+    printing_ = false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "formengine/TPages.h"
+
+#include <QScrollArea>
+#include <QString>
+
+#include <vector>
+
+class TKVBReport;
+
+// The page view of the print preview: one page picture at a time in a white page box, zoomed
+// from 25 to 200 per cent. A left click on the page zooms in one step along 50, 75, 100, 150,
+// 200 and a right click zooms out.
+class TKVBPodglad : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TKVBPodglad(QWidget* parent = nullptr);
+    ~TKVBPodglad() override;
+
+    // The document title of printed pictures.
+    QString Title;
+
+    TPages& pages() { return pages_; }
+    // The report copies whose pages are in the page list, in order; not owned.
+    std::vector<TKVBReport*>& reports() { return reports_; }
+
+    int pageCount() const { return pages_.count(); }
+    int currentPage() const { return currentPage_; }
+    int zoom() const { return zoom_; }
+    bool isPrinting() const { return printing_; }
+    QWidget* pageBox() const;
+    // The scroll ranges: the page box and 15 pixels around it.
+    int horizontalRange() const;
+    int verticalRange() const;
+
+    void goToPage(int page);
+    void first() { goToPage(1); }
+    void last() { goToPage(pageCount()); }
+    void next();
+    void previous();
+    void firstAt75();
+    // Ignored for the current zoom and outside 25 to 200.
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+
+    // Sends pictures from to to (counted from 1) to the system printer as one job.
+    void printPictures(int from, int to);
+
+signals:
+    // A picture is about to be drawn onto the printer.
+    void printingPage(int page);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class PageBox;
+
+    void relayout();
+
+    TPages pages_;
+    std::vector<TKVBReport*> reports_;
+    QWidget* canvas_ = nullptr;
+    PageBox* pageBox_ = nullptr;
+    int currentPage_ = 1;
+    int zoom_ = 100;
+    bool printing_ = false;
+};
