@@ -4,6 +4,8 @@
 #include "calc/unitPrzelicz_PIT28A.h"
 #include "calc/unitPrzelicz_PIT28B.h"
 #include "calc/unitPrzelicz_PIT2K.h"
+#include "calc/unitPrzelicz_PIT36.h"
+#include "calc/unitPrzelicz_PIT36L.h"
 #include "calc/unitPrzelicz_PIT37.h"
 #include "calc/unitPrzelicz_PIT38.h"
 #include "calc/unitPrzelicz_PIT40.h"
@@ -22,10 +24,11 @@ namespace {
 
 const std::map<std::string_view, CalculationProcedure> kCalculations = {
     {"PIT28a", RecalculatePIT28}, {"PIT28Aa", RecalculatePIT28A}, {"PIT28Ba", RecalculatePIT28B},
-    {"PIT37a", RecalculatePIT37}, {"PIT38a", RecalculatePIT38},   {"PIT40a", RecalculatePIT40},
-    {"PITBa", RecalculatePITB},   {"PITDa", RecalculatePITD},     {"PITMa", RecalculatePITM},
-    {"PITOa", RecalculatePITO},   {"PITXa", RecalculatePITX},     {"PITZa", RecalculatePITZ},
-    {"PIT2Ka", RecalculatePIT2K}, {"PITZGa", RecalculatePITZG},
+    {"PIT36a", RecalculatePIT36}, {"PIT36La", RecalculatePIT36L}, {"PIT37a", RecalculatePIT37},
+    {"PIT38a", RecalculatePIT38}, {"PIT40a", RecalculatePIT40},   {"PITBa", RecalculatePITB},
+    {"PITDa", RecalculatePITD},   {"PITMa", RecalculatePITM},     {"PITOa", RecalculatePITO},
+    {"PITXa", RecalculatePITX},   {"PITZa", RecalculatePITZ},     {"PIT2Ka", RecalculatePIT2K},
+    {"PITZGa", RecalculatePITZG},
 };
 
 } // namespace

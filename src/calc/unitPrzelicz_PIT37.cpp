@@ -3,12 +3,9 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
+#include "calc/ScaleReturnOpening.h"
 #include "pages/FieldHelpers.h"
 #include "pages/TaxScale.h"
-#include "pages/Taxation.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -20,17 +17,6 @@ const std::vector<std::string> kSpouseEntries = {
     "p74", "p77", "p78", "p79", "p82", "p88", "p92", "p103", "p105"};
 const std::vector<std::string> kSpouseResults = {"p62", "p63", "p66", "p70", "p71", "p75", "p76",
                                                  "p80", "p81", "p83", "p84", "p85", "p86", "p90"};
-
-// Spouse's field, taxpayer's field: the address and surname the spouse shares by default.
-const std::pair<const char*, const char*> kSharedIdentification[] = {
-    {"p21", "p9"},  {"p24", "p12"}, {"p25", "p13"}, {"p26", "p14"}, {"p27", "p15"},
-    {"p28", "p16"}, {"p29", "p17"}, {"p30", "p18"}, {"p31", "p19"}, {"p32", "p20"}};
-
-void copyIdentificationToSpouse() {
-    for (const auto& [spouse, taxpayer] : kSharedIdentification)
-        if (ReadField(spouse).empty())
-            WriteField(spouse, ReadField(taxpayer));
-}
 
 // One person's income rows and totals; fields name the taxpayer's or the spouse's columns.
 struct IncomeColumns {
@@ -69,17 +55,8 @@ void incomeRowsAndTotals(const IncomeColumns& c) {
 } // namespace
 
 void RecalculatePIT37(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-    const int method = TaxationMethod();
-    const bool joint = method == 2 || method == 3;
-
-    if (method == 0)
-        RegisterMessage(kGroup, 0);
-    if (!Ticked("p8a") && !Ticked("p8b"))
-        RegisterMessage(kGroup, 1);
-    if (joint)
-        copyIdentificationToSpouse();
+    const int method = OpenScaleReturn(section, kGroup);
+    const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
     if (Exceeds(Num("p87"), Num("p58")))

@@ -2,6 +2,8 @@
 #include "calc/unitPrzelicz_PIT28.h"
 #include "calc/unitPrzelicz_PIT28A.h"
 #include "calc/unitPrzelicz_PIT28B.h"
+#include "calc/unitPrzelicz_PIT36.h"
+#include "calc/unitPrzelicz_PIT36L.h"
 #include "calc/unitPrzelicz_PIT37.h"
 #include "calc/unitPrzelicz_PIT38.h"
 #include "calc/unitPrzelicz_PIT40.h"
@@ -13,6 +15,8 @@ namespace {
 TEST(CalculationsTest, WindowNamesPickTheirFormsCalculation) {
     EXPECT_EQ(CalculationFor("PIT37a"), &RecalculatePIT37);
     EXPECT_EQ(CalculationFor("PIT37a_1"), &RecalculatePIT37);
+    EXPECT_EQ(CalculationFor("PIT36a"), &RecalculatePIT36);
+    EXPECT_EQ(CalculationFor("PIT36La"), &RecalculatePIT36L);
     EXPECT_EQ(CalculationFor("pit37a"), nullptr) << "window names compare exactly";
     EXPECT_EQ(CalculationFor("PIT37b"), nullptr);
     EXPECT_EQ(CalculationFor(""), nullptr);

@@ -1,0 +1,40 @@
+#include "calc/ScaleReturnOpening.h"
+
+#include "calc/CalcSteps.h"
+#include "calc/MessageList.h"
+#include "pages/FieldHelpers.h"
+#include "pages/Taxation.h"
+
+#include <utility>
+
+namespace {
+
+// Spouse's field, taxpayer's field.
+const std::pair<const char*, const char*> kSharedIdentification[] = {
+    {"p21", "p9"},  {"p24", "p12"}, {"p25", "p13"}, {"p26", "p14"}, {"p27", "p15"},
+    {"p28", "p16"}, {"p29", "p17"}, {"p30", "p18"}, {"p31", "p19"}, {"p32", "p20"}};
+
+void copyIdentificationToSpouse() {
+    for (const auto& [spouse, taxpayer] : kSharedIdentification)
+        if (ReadField(spouse).empty())
+            WriteField(spouse, ReadField(taxpayer));
+}
+
+} // namespace
+
+int OpenScaleReturn(const std::string& section, MessageGroup group) {
+    SetCurrentSection(section);
+    MessageList().Reset();
+    const int method = TaxationMethod();
+    if (method == 0)
+        RegisterMessage(group, 0);
+    if (!Ticked("p8a") && !Ticked("p8b"))
+        RegisterMessage(group, 1);
+    if (IsJointTaxation(method))
+        copyIdentificationToSpouse();
+    return method;
+}
+
+bool IsJointTaxation(int method) {
+    return method == 2 || method == 3;
+}

@@ -1,0 +1,35 @@
+#include "shell/MessagesPanel.h"
+
+#include "shell/MarkupHtml.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+MessagesPanel::MessagesPanel(QWidget* parent)
+    : QScrollArea(parent)
+    , label_(new QLabel) {
+    setObjectName(QStringLiteral("ScrollBox1"));
+    label_->setObjectName(QStringLiteral("LinkLabel"));
+    label_->setTextFormat(Qt::RichText);
+    label_->setWordWrap(true);
+    label_->setMargin(10);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label_->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+    setWidget(label_);
+    setWidgetResizable(true);
+    setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    connect(label_, &QLabel::linkActivated, this, &MessagesPanel::linkClicked);
+}
+
+void MessagesPanel::setMarkup(const QString& markup) {
+    markup_ = markup;
+    label_->setText(MarkupToHtml(markup, true));
+}
+
+// A panel pulled down to a sliver shows the start of the messages.
+void MessagesPanel::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (height() <= 16)
+        verticalScrollBar()->setValue(0);
+}
