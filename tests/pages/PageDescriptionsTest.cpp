@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -148,13 +149,6 @@ void CheckReportAndSheet(const PageInfo& info, const TKVBForm& page) {
     EXPECT_EQ(sheet.Ruler, TKVBRulerType::kvb_cmHV);
 }
 
-std::string FirstClickable(const std::vector<TKVBEditField*>& fields) {
-    for (const TKVBEditField* field : fields)
-        if (field->ShowHint)
-            return field->Name();
-    return {};
-}
-
 void CheckFields(const PageInfo& info, const TKVBForm& page) {
     std::map<std::string, FieldKind> expected;
     for (const auto& [name, kind] : PageFields(info))
@@ -168,7 +162,12 @@ void CheckFields(const PageInfo& info, const TKVBForm& page) {
         drawn[field->Name()] = FieldKind(field->Tag);
     EXPECT_EQ(drawn, expected);
 
-    const std::string handler = FirstClickable(fields) + "Click";
+    // One click handler for all, named after one of the clickable fields (p1Click).
+    const std::string handler = fields.empty() ? "" : fields.front()->OnClick;
+    const auto named = std::ranges::find_if(fields, [&](const TKVBEditField* f) {
+        return f->ShowHint && f->Name() + "Click" == handler;
+    });
+    EXPECT_TRUE(fields.empty() || named != fields.end()) << handler;
     for (const TKVBEditField* field : fields) {
         SCOPED_TRACE(field->Name());
         const bool clickable = !fixed.contains(field->Name());

@@ -229,6 +229,10 @@ const Placed kLayout[] = {
      "123. Inne informacje, w tym ułatwiające kontakt z podatnikiem "},
 };
 
+// Named after each page's first clickable field.
+const std::map<char, std::string> kHandlers = {
+    {'a', "p1Click"}, {'b', "p33Click"}, {'c', "p102Click"}};
+
 TEST(Pit37LayoutTest, FieldsLieWhereTheSheetsPutThem) {
     std::map<char, PageDescription> pages;
     for (char letter : {'a', 'b', 'c'})
@@ -253,6 +257,7 @@ TEST(Pit37LayoutTest, FieldsLieWhereTheSheetsPutThem) {
         }
         EXPECT_EQ(field->Font().Style.fsBold, row.bold);
         EXPECT_EQ(field->ShowHint, row.clickable);
+        EXPECT_EQ(field->OnClick, kHandlers.at(row.page));
         EXPECT_EQ(field->WordWrap,
                   std::string(row.name) == "p122" || std::string(row.name) == "p123");
         const TKVBLabel* label = PositionLabelOf(page, *field);
