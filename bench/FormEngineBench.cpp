@@ -1,6 +1,7 @@
 // Rendering the sheets of a whole return: 36 synthetic A4 pages as dense as the forms (about
 // 120 labels, 70 frames, boxes and rules and 40 filled fields each), into page pictures for
 // the preview and from there into a PDF file.
+#include "PageTestSupport.h"
 #include "TempFolder.h"
 #include "formengine/PdfExport.h"
 #include "formengine/ReportOutput.h"
@@ -36,36 +37,23 @@ TKVBFont ArialFont(int height, bool bold) {
     return font;
 }
 
-template <class T>
-T& Place(TKVBForm& form, TKVBBand& band, const std::string& name, int left, int top, int width,
-         int height) {
-    auto& control = form.Add<T>(name, &band);
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
-    return control;
-}
-
 // A sheet laid out in rows like the forms: captions and grey boxes, frames around positions,
 // amounts right-aligned in bold.
 std::unique_ptr<TKVBForm> SyntheticPage(int number) {
     auto form = std::make_unique<TKVBForm>("Page" + std::to_string(number) + "bak", "TForm");
     form->Font = ArialFont(11, false);
-    auto& band = form->Add<TKVBBand>("Band1");
-    band.BandType = TKVBBandType::kvb_Detail;
-    band.Width = 793;
-    band.Height = 1164;
+    auto& band = AddBand(*form, "Band1", TKVBBandType::kvb_Detail, 0, 1164);
     for (int i = 0; i < kShapes; ++i) {
-        auto& shape = Place<TKVBShape>(*form, band, "Shape" + std::to_string(i), 10 + (i % 2) * 390,
-                                       20 + (i / 2) * 31, 380, i % 5 == 4 ? 1 : 29);
+        auto& shape =
+            AddControl<TKVBShape>(*form, band, "Shape" + std::to_string(i), 10 + (i % 2) * 390,
+                                  20 + (i / 2) * 31, 380, i % 5 == 4 ? 1 : 29);
         if (i % 3 == 0)
             shape.Brush.Color = RGBColor(215, 215, 215);
     }
     const int fonts[] = {9, 9, 11, 16, 8, 13};
     for (int i = 0; i < kLabels; ++i) {
-        auto& label = Place<TKVBLabel>(*form, band, "Label" + std::to_string(i), 14 + (i % 4) * 195,
-                                       22 + (i / 4) * 36, 180, 14);
+        auto& label = AddControl<TKVBLabel>(*form, band, "Label" + std::to_string(i),
+                                            14 + (i % 4) * 195, 22 + (i / 4) * 36, 180, 14);
         label.Caption = std::to_string(i + 1) + ". Przychód z pozarolniczej działalności";
         label.setFont(ArialFont(fonts[i % 6], i % 2 == 0));
         label.Alignment = i % 7 == 0 ? TAlignment::taCenter : TAlignment::taLeftJustify;
@@ -73,8 +61,8 @@ std::unique_ptr<TKVBForm> SyntheticPage(int number) {
         label.WordWrap = i % 10 == 0;
     }
     for (int i = 0; i < kFields; ++i) {
-        auto& field = Place<TKVBEditField>(*form, band, "p" + std::to_string(i + 1),
-                                           236 + (i % 2) * 300, 40 + (i / 2) * 55, 200, 19);
+        auto& field = AddControl<TKVBEditField>(*form, band, "p" + std::to_string(i + 1),
+                                                236 + (i % 2) * 300, 40 + (i / 2) * 55, 200, 19);
         field.AutoSize = false;
         field.Alignment = TAlignment::taRightJustify;
         field.setFont(ArialFont(16, true));

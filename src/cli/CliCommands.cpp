@@ -4,6 +4,7 @@
 #include "calc/MessageList.h"
 #include "calc/WholeReturnCheck.h"
 #include "cli/PlainText.h"
+#include "cli/RenderPage.h"
 #include "pages/ProgramState.h"
 #include "pages/SetCatalogue.h"
 #include "store/Store.h"
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
     "  velcli set PLIK SEKCJA KLUCZ WARTOŚĆ     zapisuje wartość i trwale zapisuje plik\n"
     "  velcli recalc [--plain] PLIK SEKCJA      przelicza formularz sekcji i wypisuje komunikaty\n"
     "  velcli check [--plain] PLIK              sprawdza całe zeznanie i wypisuje komunikaty\n"
+    "  velcli render STRONA PLIK.png [--set PLIK [--section SEKCJA]] [--dpi N]\n"
+    "                                           rysuje stronę tak, jak się drukuje, do pliku PNG\n"
     "  velcli --help                            wypisuje ten opis\n"
     "--plain: komunikaty jako zwykły tekst, bez znaczników i odnośników.\n";
 
@@ -94,12 +97,18 @@ int check(const Arguments& a, Output& o) {
     return kSuccess;
 }
 
+int render(const Arguments& a, Output& o) {
+    const int code = RenderPage(a, o.err);
+    if (code == kUsageError)
+        o.err << kUsage;
+    return code;
+}
+
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
-        {"get", {3, 4, false, get}},
-        {"set", {4, 4, false, set}},
-        {"recalc", {2, 2, true, recalc}},
-        {"check", {1, 1, true, check}},
+        {"get", {3, 4, false, get}},       {"set", {4, 4, false, set}},
+        {"recalc", {2, 2, true, recalc}},  {"check", {1, 1, true, check}},
+        {"render", {0, 8, false, render}},
     };
     return table;
 }

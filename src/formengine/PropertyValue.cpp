@@ -56,38 +56,23 @@ constexpr std::array<std::string_view, 4> kFontStyles = {"fsBold", "fsItalic", "
 } // namespace
 
 PropertyValue PropertyValue::Integer(long long value) {
-    PropertyValue v;
-    v.kind = Kind::Integer;
-    v.integer = value;
-    return v;
+    return {Kind::Integer, value, {}, {}};
 }
 
 PropertyValue PropertyValue::String(std::string value) {
-    PropertyValue v;
-    v.kind = Kind::String;
-    v.text = std::move(value);
-    return v;
+    return {Kind::String, 0, std::move(value), {}};
 }
 
 PropertyValue PropertyValue::Identifier(std::string value) {
-    PropertyValue v;
-    v.kind = Kind::Identifier;
-    v.text = std::move(value);
-    return v;
+    return {Kind::Identifier, 0, std::move(value), {}};
 }
 
 PropertyValue PropertyValue::Set(std::vector<std::string> items) {
-    PropertyValue v;
-    v.kind = Kind::Set;
-    v.items = std::move(items);
-    return v;
+    return {Kind::Set, 0, {}, std::move(items)};
 }
 
 PropertyValue PropertyValue::Binary(std::string bytes) {
-    PropertyValue v;
-    v.kind = Kind::Binary;
-    v.text = std::move(bytes);
-    return v;
+    return {Kind::Binary, 0, std::move(bytes), {}};
 }
 
 int ToInt(const PropertyValue& value) {

@@ -79,14 +79,14 @@ void ReportRenderer::sortBands() {
             detailHeaders_.push_back(&band);
             break;
         case TKVBBandType::kvb_Detail:
-            if (previous && previousType == TKVBBandType::kvb_DetailHeader)
+            if (previousType == TKVBBandType::kvb_DetailHeader)
                 band.Tag = group;
             else
                 group = position;
             details_.push_back(&band);
             break;
         case TKVBBandType::kvb_DetailFooter:
-            if (previous && previousType == TKVBBandType::kvb_Detail)
+            if (previousType == TKVBBandType::kvb_Detail)
                 band.Tag = group;
             detailFooters_.push_back(&band);
             break;

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-// Small reports for the drawing tests, and where their ink lands.
+// Small forms for the form engine's tests and benchmarks, and where their ink lands.
 
 inline TKVBBand& AddBand(TKVBForm& form, const std::string& name, TKVBBandType type, int top,
                          int height, int width = 793) {
