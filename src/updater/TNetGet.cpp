@@ -103,10 +103,14 @@ void TNetGet::abort() {
 void TNetGet::refused() {
     view_.log("Brak autoryzacji");
     view_.log("Wprowadź poprawne dane");
+    brokenOff(UpdateOutcome::Refused);
+}
+
+void TNetGet::brokenOff(UpdateOutcome outcome) {
     view_.setHeader("Aktualizacja przerwana.");
     view_.setDescription("");
     view_.showFinished();
-    outcome_ = UpdateOutcome::Refused;
+    outcome_ = outcome;
 }
 
 void TNetGet::run() {
@@ -270,9 +274,10 @@ void TNetGet::end() {
 bool TNetGet::fetch(const std::string& fileName, const char* agent, const std::string& digest,
                     std::int64_t maxBytes) {
     const std::string part = path(fileName + kPartSuffix);
-    // An answer without a download base names no server to ask.
+    // Nothing starts once aborted (the abort may come just as the last transfer ends), and an
+    // answer without a download base names no server to ask.
     const bool arrived =
-        !base_.empty() &&
+        !aborted_ && !base_.empty() &&
         transfers_.getFile(
             {base_ + fileName, agent, {}, settings_.user, settings_.password, maxBytes}, part);
     if (!arrived) {
@@ -298,10 +303,7 @@ void TNetGet::transferError() {
     view_.log("Proces aktualizacji przerwany");
     aborted_ = true;
     error_ = true;
-    view_.setHeader("Aktualizacja przerwana.");
-    view_.setDescription("");
-    view_.showFinished();
-    outcome_ = UpdateOutcome::TransferFailed;
+    brokenOff(UpdateOutcome::TransferFailed);
 }
 
 void TNetGet::stop(const std::string& message) {

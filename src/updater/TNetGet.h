@@ -45,6 +45,8 @@ public:
 
 private:
     void refused();
+    // The request ends early: header "Aktualizacja przerwana.", no description.
+    void brokenOff(UpdateOutcome outcome);
     void run();
     void checkFinished();
     void reportResult();

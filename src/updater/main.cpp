@@ -1,7 +1,8 @@
 #include "updater/ConsoleUpdate.h"
+#include "updater/TWizardForm.h"
 #include "updater/UpdateSettings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <iostream>
 #include <string>
@@ -27,9 +28,13 @@ int runConsole(int argc, char* argv[], const std::vector<std::string>& options) 
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] != "--console") {
-        std::cerr << "Użycie: velupd --console [--check]\n";
-        return 2;
-    }
-    return runConsole(argc, argv, {args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "--console")
+        return runConsole(argc, argv, {args.begin() + 1, args.end()});
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Aktualizacja"));
+    const auto folder = programFolder();
+    // A last argument "01" (given by velmain) starts a check at once.
+    TWizardForm form(folder, LoadUpdateSettings(folder), !args.empty() && args.back() == "01");
+    form.show();
+    return application.exec();
 }

@@ -26,6 +26,13 @@ std::string lines(std::initializer_list<std::string> texts) {
     return joined;
 }
 
+// The log of a run that downloads one file, followed by the rest.
+std::string oneDownload(std::initializer_list<std::string> rest) {
+    return lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
+                  "Pobieram : 1/1 ..."}) +
+           lines(rest);
+}
+
 class VelupdConsoleTest : public ::testing::Test {
 protected:
     VelupdConsoleTest() {
@@ -159,10 +166,8 @@ TEST_F(VelupdConsoleTest, InstallsVelmainFromItsArchive) {
     const auto r = velupd();
 
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out,
-              lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-                     "Pobieram : 1/1 ...", "Sprawdzanie plików ...", "Aktualizacja ...",
-                     "Aktualizacja przebiegła prawidłowo", "Koniec"}));
+    EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
+                                  "Aktualizacja przebiegła prawidłowo", "Koniec"}));
     EXPECT_EQ(ReadBytes(folder.file("velmain")), "#!/bin/sh\necho nowy\n");
     EXPECT_EQ(fs::status(folder.file("velmain")).permissions(), fs::perms(0755));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\nwersja.ini;3\r\n");
@@ -178,11 +183,9 @@ TEST_F(VelupdConsoleTest, ADamagedArchiveIsDownloadedAgain) {
     const auto r = velupd();
 
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out,
-              lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-                     "Pobieram : 1/1 ...", "Sprawdzanie plików ...",
-                     "Uszkodzony plik - pobieram ponownie", "Uszkodzony plik - pobieram ponownie",
-                     "Aktualizacja ...", "Aktualizacja przebiegła prawidłowo", "Koniec"}));
+    EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Uszkodzony plik - pobieram ponownie",
+                                  "Uszkodzony plik - pobieram ponownie", "Aktualizacja ...",
+                                  "Aktualizacja przebiegła prawidłowo", "Koniec"}));
     EXPECT_EQ(requestsFor("/pliki/velmain.rar"), 3);
     EXPECT_EQ(ReadBytes(folder.file("velmain")), "nowy");
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
@@ -199,11 +202,10 @@ TEST_F(VelupdConsoleTest, AnArchiveThatNeverUnpacksEndsTheRun) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(
         r.out,
-        lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-               "Pobieram : 1/1 ...", "Sprawdzanie plików ...",
-               "Uszkodzony plik - pobieram ponownie", "Uszkodzony plik - pobieram ponownie",
-               "Uszkodzony plik - pobieram ponownie", "Nie udało się rozpakować pliku velmain.rar",
-               "Operacja przerwana", "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
+        oneDownload({"Sprawdzanie plików ...", "Uszkodzony plik - pobieram ponownie",
+                     "Uszkodzony plik - pobieram ponownie", "Uszkodzony plik - pobieram ponownie",
+                     "Nie udało się rozpakować pliku velmain.rar", "Operacja przerwana",
+                     "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_EQ(requestsFor("/pliki/velmain.rar"), 4);
     EXPECT_EQ(ReadBytes(folder.file("velmain")), "stary");
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
@@ -324,10 +326,9 @@ TEST_F(VelupdConsoleTest, AnArchiveYieldsOnlyItsExpectedFile) {
     const auto r = velupd();
 
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out,
-              lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-                     "Pobieram : 1/1 ...", "Sprawdzanie plików ...",
-                     "Odrzucono plik z archiwum velmain.rar: ../evil",
+    EXPECT_EQ(
+        r.out,
+        oneDownload({"Sprawdzanie plików ...", "Odrzucono plik z archiwum velmain.rar: ../evil",
                      "Odrzucono plik z archiwum velmain.rar: wersja.ini", "Aktualizacja ...",
                      "Aktualizacja przebiegła prawidłowo", "Koniec"}));
     EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain"}));
@@ -345,11 +346,9 @@ TEST_F(VelupdConsoleTest, ADigestInTheListMustMatch) {
     serve("data41.dat", "velmain;12;;velmain.rar;" + std::string(64, 'a') + "\r\n");
     auto r = velupd();
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(
-        r.out,
-        lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-               "Pobieram : 1/1 ...", "Plik velmain.rar nie zgadza się z sumą kontrolną - odrzucony",
-               "Operacja przerwana", "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
+    EXPECT_EQ(r.out, oneDownload({"Plik velmain.rar nie zgadza się z sumą kontrolną - odrzucony",
+                                  "Operacja przerwana", "Aktualizacja przebiegła nieprawidłowo",
+                                  "Koniec"}));
     EXPECT_EQ(filesLeft(), std::vector<std::string>{"velmain"});
     EXPECT_EQ(ReadBytes(folder.file("velmain")), "stary");
 
@@ -366,11 +365,9 @@ TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrAListThatCannotBeWrittenFai
     fs::create_directories(folder.file("velmain/lib"));
     auto r = velupd();
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out,
-              lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-                     "Pobieram : 1/1 ...", "Sprawdzanie plików ...", "Aktualizacja ...",
-                     "Nie można zastąpić pliku velmain", "Aktualizacja przebiegła nieprawidłowo",
-                     "Koniec"}));
+    EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
+                                  "Nie można zastąpić pliku velmain",
+                                  "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_FALSE(fs::exists(folder.file("data041.dat")));
 
     fs::remove_all(folder.file("velmain"));
@@ -379,11 +376,9 @@ TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrAListThatCannotBeWrittenFai
     fs::permissions(folder.file("data041.dat"), fs::perms(0444));
     r = velupd();
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out,
-              lines({"Autoryzacja...", "Pobieranie danych ...", "Liczba plików do pobrania: 1",
-                     "Pobieram : 1/1 ...", "Sprawdzanie plików ...", "Aktualizacja ...",
-                     "Nie można zapisać pliku data041.dat", "Aktualizacja przebiegła nieprawidłowo",
-                     "Koniec"}));
+    EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
+                                  "Nie można zapisać pliku data041.dat",
+                                  "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
 }
 
