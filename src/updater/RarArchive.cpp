@@ -1,0 +1,110 @@
+#include "updater/RarArchive.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
+using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
+
+std::string errorOf(archive* a) {
+    const char* text = archive_error_string(a);
+    return text ? text : "unknown error";
+}
+
+std::string nameOf(archive_entry* entry) {
+    const char* name = archive_entry_pathname_utf8(entry);
+    if (!name)
+        name = archive_entry_pathname(entry);
+    return name ? name : "";
+}
+
+// Copies the data of the current entry; false (with the error in report) on a failure.
+bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, UnpackReport& report) {
+    std::int64_t written = 0;
+    for (;;) {
+        const void* block = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        const int r = archive_read_data_block(reader, &block, &size, &offset);
+        if (r == ARCHIVE_EOF)
+            return true;
+        if (r < ARCHIVE_OK) {
+            report.error = errorOf(reader);
+            return false;
+        }
+        written += static_cast<std::int64_t>(size);
+        if (written > maxBytes) {
+            report.error = "file too large";
+            return false;
+        }
+        if (archive_write_data_block(writer, block, size, offset) < ARCHIVE_OK) {
+            report.error = errorOf(writer);
+            return false;
+        }
+    }
+}
+
+void extract(archive* reader, archive_entry* entry, const std::string& target,
+             std::int64_t maxBytes, UnpackReport& report) {
+    Writer writer(archive_write_disk_new(), &archive_write_free);
+    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                     ARCHIVE_EXTRACT_UNLINK);
+    archive_entry_set_pathname(entry, target.c_str());
+    if (archive_write_header(writer.get(), entry) < ARCHIVE_OK) {
+        report.error = errorOf(writer.get());
+        return;
+    }
+    const bool copied = copyData(reader, writer.get(), maxBytes, report);
+    if (archive_write_finish_entry(writer.get()) < ARCHIVE_OK && copied) {
+        report.error = errorOf(writer.get());
+        return;
+    }
+    report.extracted = copied;
+}
+
+} // namespace
+
+UnpackReport UnpackArchive(const std::string& archivePath, const std::string& folder,
+                           const std::string& expectedName, std::int64_t maxBytes) {
+    UnpackReport report;
+    std::error_code error;
+    // No symbolic link may lie on the way to the file, so the folder is taken as it really is.
+    const auto realFolder = std::filesystem::canonical(folder, error);
+    if (error) {
+        report.error = error.message();
+        return report;
+    }
+    Reader reader(archive_read_new(), &archive_read_free);
+    archive_read_support_format_rar(reader.get());
+    archive_read_support_format_rar5(reader.get());
+    if (archive_read_open_filename(reader.get(), archivePath.c_str(), 65536) != ARCHIVE_OK) {
+        report.error = errorOf(reader.get());
+        return report;
+    }
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int r = archive_read_next_header(reader.get(), &entry);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_WARN) {
+            report.error = errorOf(reader.get());
+            break;
+        }
+        const std::string name = nameOf(entry);
+        if (report.extracted || name != expectedName || archive_entry_filetype(entry) != AE_IFREG ||
+            archive_entry_hardlink(entry) || archive_entry_size(entry) > maxBytes) {
+            report.refused.push_back(name);
+            continue;
+        }
+        extract(reader.get(), entry, (realFolder / expectedName).string(), maxBytes, report);
+        if (!report.error.empty())
+            break;
+    }
+    return report;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The settings of velupd, read from "velupd.ini" beside the program, section [velupd]:
+//     ScriptHost=www.velunor.pl
+//     ScriptPath=/tavira/app_offline/velupd_tavira2006.php
+//     User=...
+//     Password=...
+//     WebSite=http://www.velunor.pl
+// A missing file or key keeps the default.
+struct UpdateSettings {
+    std::string scriptHost = "www.velunor.pl";
+    std::string scriptPath = "/tavira/app_offline/velupd_tavira2006.php";
+    std::string user;     // server authentication
+    std::string password; // never logged or shown
+    std::string webSite = "http://www.velunor.pl";
+};
+
+inline constexpr const char* kSettingsFile = "velupd.ini";
+
+UpdateSettings LoadUpdateSettings(const std::string& programFolder);

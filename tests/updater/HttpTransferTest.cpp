@@ -1,0 +1,150 @@
+#include "updater/HttpTransfer.h"
+#include "TempFolder.h"
+#include "TestHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <thread>
+
+namespace {
+
+constexpr std::int64_t kMaxBytes = 1 << 20;
+
+class HttpTransferTest : public ::testing::Test {
+protected:
+    HttpRequest request(const std::string& path, const char* agent = "KVB1") const {
+        return {server.address() + path, agent, std::nullopt, "", "", kMaxBytes};
+    }
+
+    TestHttpServer server;
+    TempFolder folder;
+};
+
+TEST_F(HttpTransferTest, PostsTheFormTheWayTheScriptExpects) {
+    server.serve("/skrypt.php", {200, "KVB|host|/p/|"});
+    auto script = request("/skrypt.php", "KVB");
+    script.form = "mail=&haslo=&test=1";
+    script.user = "velunor";
+    script.password = "tajne";
+
+    EXPECT_EQ(HttpTransfer(script, {}).getText(), "KVB|host|/p/|");
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& r = requests[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.target, "/skrypt.php");
+    EXPECT_EQ(r.version, "HTTP/1.0");
+    EXPECT_EQ(r.body, "mail=&haslo=&test=1");
+    EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(r.header("User-Agent"), "KVB");
+    EXPECT_EQ(r.header("Accept"), "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    EXPECT_EQ(r.header("Pragma"), "no-cache");
+    EXPECT_EQ(r.header("Cache-Control"), "no-cache");
+    EXPECT_EQ(r.header("Authorization"), "Basic dmVsdW5vcjp0YWpuZQ=="); // velunor:tajne
+}
+
+TEST_F(HttpTransferTest, GetsAFileWithProgressAfterEveryBlock) {
+    std::string data;
+    for (int i = 0; i < 5000; ++i)
+        data += static_cast<char>(i * 7);
+    server.serve("/pliki/velmain.rar", {200, data});
+    std::vector<std::pair<std::int64_t, std::int64_t>> events;
+    HttpTransfer transfer(
+        request("/pliki/velmain.rar"),
+        [&](std::int64_t total, std::int64_t received) { events.emplace_back(total, received); });
+
+    ASSERT_TRUE(transfer.getFile(folder.file("velmain.rar")));
+
+    EXPECT_EQ(ReadBytes(folder.file("velmain.rar")), data);
+    const auto r = server.requests().at(0);
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.header("User-Agent"), "KVB1");
+    EXPECT_EQ(r.header("Authorization"), "");
+    ASSERT_GE(events.size(), 5u);
+    std::int64_t before = 0;
+    for (const auto& [total, received] : events) {
+        EXPECT_EQ(total, 5000);
+        EXPECT_GT(received, before);
+        EXPECT_LE(received - before, 1025);
+        before = received;
+    }
+    EXPECT_EQ(before, 5000);
+}
+
+TEST_F(HttpTransferTest, AFileIsWholeOnlyWithItsLengthAndEveryByte) {
+    struct Case {
+        const char* name;
+        TestHttpServer::Response response;
+    } cases[] = {
+        {"no content length", {200, "abcdef", false}},
+        {"closed early", {200, std::string(4000, 'x'), true, 1500}},
+        {"not found", {404, "<html>brak</html>"}},
+        {"server error", {500, "abc"}},
+        {"too large", {200, std::string(kMaxBytes + 1, 'x')}},
+    };
+    for (const auto& c : cases) {
+        server.serve("/plik", c.response);
+        EXPECT_FALSE(HttpTransfer(request("/plik"), {}).getFile(folder.file("plik"))) << c.name;
+    }
+    server.serve("/plik", {200, ""});
+    EXPECT_TRUE(HttpTransfer(request("/plik"), {}).getFile(folder.file("plik")));
+}
+
+TEST_F(HttpTransferTest, ATextAnswerNeedsOneByte) {
+    server.serve("/skrypt.php",
+                 std::vector<TestHttpServer::Response>{{200, ""}, {200, "B", false}});
+    EXPECT_EQ(HttpTransfer(request("/skrypt.php"), {}).getText(), std::nullopt);
+    EXPECT_EQ(HttpTransfer(request("/skrypt.php"), {}).getText(), "B");
+}
+
+TEST_F(HttpTransferTest, ARefusedConnectionFails) {
+    HttpRequest refused{"127.0.0.1:" + std::to_string(UnusedLocalPort()) + "/skrypt.php",
+                        "KVB",
+                        std::string("mail=&haslo="),
+                        "",
+                        "",
+                        kMaxBytes};
+    EXPECT_EQ(HttpTransfer(refused, {}).getText(), std::nullopt);
+    EXPECT_FALSE(HttpTransfer(refused, {}).getFile(folder.file("plik")));
+}
+
+TEST_F(HttpTransferTest, AbortEndsARunningTransfer) {
+    server.serve("/wolny.rar", {200, std::string(500000, 'w'), true, std::string::npos, true});
+    std::mutex mutex;
+    std::condition_variable started;
+    bool receiving = false;
+    HttpTransfer transfer(request("/wolny.rar"), [&](std::int64_t, std::int64_t) {
+        std::lock_guard lock(mutex);
+        receiving = true;
+        started.notify_one();
+    });
+    bool whole = true;
+    std::thread worker([&] { whole = transfer.getFile(folder.file("wolny.rar")); });
+    {
+        std::unique_lock lock(mutex);
+        started.wait(lock, [&] { return receiving; });
+    }
+    transfer.abort();
+    worker.join();
+    EXPECT_FALSE(whole);
+}
+
+TEST(HttpUrlTest, HostAndPathWithTheSchemeDroppedAndOddBytesEscaped) {
+    struct Case {
+        const char* address;
+        const char* url;
+    } cases[] = {
+        {"www.velunor.pl/tavira/a.php", "http://www.velunor.pl/tavira/a.php"},
+        {"127.0.0.1:8080/pliki/data41.dat", "http://127.0.0.1:8080/pliki/data41.dat"},
+        {"http://www.velunor.pl/p/", "http://www.velunor.pl/p/"},
+        {"HTTP://host/p", "http://host/p"},
+        {"host/nowy plik.rar", "http://host/nowy%20plik.rar"},
+        {"host/zł#1", "http://host/z%C5%82%231"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HttpUrl(c.address), c.url) << c.address;
+}
+
+} // namespace
