@@ -4,7 +4,7 @@ void ToggleCheckBox(PageField& field) {
     field.setCaption(field.caption() == "[  ]" ? "[X]" : "[  ]");
 }
 
-void ClearGroupMates(PageFields& page, std::string_view prefix, std::string_view letters,
+void ClearGroupMates(PageFieldSet& page, std::string_view prefix, std::string_view letters,
                      const PageField& clicked) {
     const std::string clickedName = clicked.name();
     auto member = [&prefix](char letter) { return std::string(prefix) + letter; };

@@ -13,9 +13,9 @@ public:
     virtual std::string clearValue() const = 0;
 };
 
-class PageFields {
+class PageFieldSet {
 public:
-    virtual ~PageFields() = default;
+    virtual ~PageFieldSet() = default;
     // The field of that exact name on the page, or nullptr.
     virtual PageField* findField(std::string_view name) = 0;
 };
@@ -24,5 +24,5 @@ public:
 void ToggleCheckBox(PageField& field);
 // When the clicked field is prefix + one of the letters, every other member prefix + letter on
 // the page gets its clear value. Names compare exactly; missing members are skipped.
-void ClearGroupMates(PageFields& page, std::string_view prefix, std::string_view letters,
+void ClearGroupMates(PageFieldSet& page, std::string_view prefix, std::string_view letters,
                      const PageField& clicked);

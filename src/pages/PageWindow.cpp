@@ -1,16 +1,22 @@
 #include "pages/PageWindow.h"
 
-#include "formengine/ComponentTextReader.h"
+#include "formengine/TKVBBand.h"
+#include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
+#include "msgbox/ApplicationErrors.h"
+#include "msgbox/ProgramMessage.h"
+#include "pages/CheckBoxGroups.h"
+#include "pages/FieldCommit.h"
+#include "pages/FieldHelpers.h"
 #include "pages/ProgramState.h"
 #include "pages/SheetView.h"
 #include "store/Store.h"
-#include "store/StoreBatch.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <list>
 
 namespace {
 
@@ -29,30 +35,103 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+FieldKind kindOf(const TKVBEditField& field) {
+    return static_cast<FieldKind>(field.Tag);
+}
+
+// Check-box toggling works on this view of a page's fields.
+class EditFieldView : public PageField {
+public:
+    explicit EditFieldView(TKVBEditField& field)
+        : field_(field) {}
+    std::string name() const override { return field_.Name(); }
+    std::string caption() const override { return field_.Caption; }
+    void setCaption(const std::string& caption) override { field_.Caption = caption; }
+    std::string clearValue() const override { return field_.ClearValue; }
+
+private:
+    TKVBEditField& field_;
+};
+
+class PageFieldsView : public PageFieldSet {
+public:
+    explicit PageFieldsView(const PageWindow& window)
+        : window_(window) {}
+    PageField* findField(std::string_view name) override {
+        for (TKVBEditField* field : window_.valueFields())
+            if (field->Name() == name) // group members compare exactly
+                return &views_.emplace_back(*field);
+        return nullptr;
+    }
+
+private:
+    const PageWindow& window_;
+    std::list<EditFieldView> views_;
+};
+
 } // namespace
 
-std::unique_ptr<TKVBForm> LoadPageDescription(const PageInfo& page) {
-    QFile file(QStringLiteral(":/forms/") +
-               QString::fromUtf8(page.className.data(), page.className.size()) +
-               QStringLiteral(".txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return ReadComponentText(file.readAll().toStdString());
+std::optional<PageDescription> LoadPageDescription(const PageInfo& page) {
+    const std::string_view text = PageDescriptionText(page.className);
+    if (text.empty())
+        return std::nullopt;
+    return ReadPageDescription(text);
 }
 
-PageWindow::PageWindow(const PageInfo& page, std::unique_ptr<TKVBForm> form, QWidget* parent)
+PageWindow::PageWindow(const PageInfo& page, PageDescription description, QWidget* parent)
     : QScrollArea(parent)
     , page_(page)
-    , form_(std::move(form))
-    , sheet_(new SheetView(*form_)) {
+    , form_(std::move(description.page))
+    , sheet_(new SheetView(*form_))
+    , ed1_(new TKVBEdit(sheet_)) {
     setWidget(sheet_);
     setBackgroundRole(QPalette::Base);
-    setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet_, &SheetView::fieldClicked, this,
-            [this](TKVBEditField* field) { emit fieldClicked(this, field); });
+    // Clicks on the sheet leave the focus with the editor, so a click on another field sees
+    // the edit still open.
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    setUpEditor(description.editor.get());
+    connect(sheet_, &SheetView::fieldClicked, this, &PageWindow::clickField);
 }
 
-PageWindow::~PageWindow() = default;
+PageWindow::~PageWindow() {
+    // The editor and the sheet go before the form they show, and a window going away stores
+    // nothing more.
+    ed1_->disconnect(this);
+    currentField_.clear();
+    delete takeWidget();
+}
+
+void PageWindow::setUpEditor(const TKVBForm* description) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    int height = 19;
+    if (description) {
+        font.setFamily(QString::fromStdString(description->Font.Name));
+        font.setPixelSize(std::abs(description->Font.Height));
+        if (const PropertyValue* h = description->WindowProperty("Height");
+            h && h->kind == PropertyValue::Kind::Integer)
+            height = static_cast<int>(h->integer);
+    }
+    ed1_->setObjectName(QStringLiteral("Ed1"));
+    ed1_->setFont(font);
+    ed1_->setFrame(false);
+    ed1_->setUpperCase(true);
+    ed1_->setColorOnFocus(QColor(192, 192, 192));
+    ed1_->setColorOnNotFocus(QColor(192, 192, 192));
+    ed1_->setEditPrecision(0);
+    ed1_->resize(121, height);
+    ed1_->hide();
+    connect(ed1_, &TKVBEdit::exited, this, &PageWindow::editorExited);
+    connect(ed1_, &QLineEdit::returnPressed, ed1_, &QWidget::hide);
+    connect(ed1_, &TKVBEdit::keyDownTab, this, &PageWindow::tabPressed);
+}
 
 std::vector<TKVBEditField*> PageWindow::valueFields() const {
     return form_->ComponentsOf<TKVBEditField>();
@@ -77,11 +156,133 @@ void PageWindow::load() {
 void PageWindow::save() {
     Store& store = Store::instance();
     const std::string section = objectName().toStdString();
-    StoreBatch batch;
     for (TKVBEditField* field : valueFields())
         store.writeKey(DataSetPath(), section, upperCase(field->Name()), field->Caption);
-    batch.commit();
 }
+
+// ---- the page controller ----
+
+// PIT-37 page a, PIT-38 and PIT-40 keep a value stored by a click on another field for the
+// next commit.
+bool PageWindow::commitsOnClick() const {
+    static const std::string_view waiting[] = {"TPIT37a", "TPIT38a", "TPIT38b",
+                                               "TPIT40a", "TPIT40b", "TPIT40c"};
+    return std::ranges::count(waiting, page_.className) == 0;
+}
+
+void PageWindow::clickField(TKVBEditField* field) {
+    if (!field->ShowHint)
+        return;
+    if (!currentField_.empty()) {
+        storeOpenEdit();
+        if (commitsOnClick())
+            emit commitRequested(this);
+        currentField_.clear();
+        ed1_->hide();
+    }
+    currentField_ = field->Name();
+    const FieldKind kind = kindOf(*field);
+    if (kind == FieldKind::CheckBox) {
+        toggleCheckBox(field);
+        return;
+    }
+    const TKVBBand& band = field->Parent();
+    ed1_->setGeometry(band.Left + field->Left, band.Top + field->Top, field->Width, ed1_->height());
+    ed1_->setText(QString::fromStdString(field->Caption));
+    ed1_->setEditType(kind == FieldKind::Amount        ? TEditTypes::kvbFloat
+                      : kind == FieldKind::WholeNumber ? TEditTypes::kvbInteger
+                                                       : TEditTypes::kvbString);
+    ed1_->setEditPrecision(kind == FieldKind::Amount ? 2 : 0);
+    ed1_->show();
+    ed1_->raise();
+    ed1_->setFocus();
+    ensureWidgetVisible(ed1_);
+}
+
+// A click on another field stores the open edit without the checks of a commit.
+void PageWindow::storeOpenEdit() {
+    TKVBEditField* field = findField(currentField_);
+    if (!field)
+        return;
+    const std::string text = ed1_->text().toStdString();
+    if (kindOf(*field) == FieldKind::Text) {
+        field->Caption = text;
+        return;
+    }
+    if (!trimmed(text).empty())
+        field->Caption = text;
+    else if (page_.className != "TPITBa" && page_.className != "TPITZa" &&
+             page_.className != "TPITZb")
+        field->Caption = "0";
+}
+
+void PageWindow::toggleCheckBox(TKVBEditField* field) {
+    EditFieldView view(*field);
+    ToggleCheckBox(view);
+    PageFieldsView page(*this);
+    for (const CheckBoxGroup& group : page_.groups)
+        ClearGroupMates(page, group.prefix, group.letters, view);
+    emit commitRequested(this);
+    currentField_.clear();
+    // PIT-28: a choice of p107b empties the positions that depend on it.
+    if (page_.className == "TPIT28c" && field->Name() == "p107b") {
+        for (const char* dependent : {"p108", "p109", "p110"})
+            WriteField(dependent, "", objectName().toStdString());
+        load();
+    }
+}
+
+void PageWindow::editorExited() {
+    if (currentField_.empty())
+        return;
+    TKVBEditField* field = findField(currentField_);
+    if (field && kindOf(*field) != FieldKind::CheckBox) {
+        std::string error;
+        const auto caption =
+            CommittedCaption(kindOf(*field), ed1_->text().toStdString(), field->NoValue, error);
+        if (!caption) {
+            ed1_->show();
+            ProgramMessage().handleException(ConvertError(error));
+            return;
+        }
+        field->Caption = *caption;
+        // PIT-38: a gain from abroad and a loss exclude each other.
+        const std::pair<const char*, const char*> exclusive[] = {{"p35", "p36"}, {"p36", "p35"}};
+        for (const auto& [stored, other] : exclusive)
+            if (page_.className == "TPIT38b" && sameName(field->Name(), stored) &&
+                TextToNumber(*caption, 0) > 0)
+                findField(other)->Caption = "0,00";
+    }
+    currentField_.clear();
+    emit commitRequested(this);
+    ed1_->hide();
+}
+
+void PageWindow::tabPressed(bool backwards) {
+    const std::string from = currentField_;
+    if (page_.tabCommits) {
+        // Leaving the editor normalises its text ("5" becomes 5,00) and commits it.
+        if (ed1_->hasFocus())
+            ed1_->clearFocus();
+        else
+            editorExited();
+        if (!currentField_.empty())
+            return; // the value was refused: the edit stays open
+    }
+    const std::string next = NextTabField(page_, from, backwards, [this](const std::string& name) {
+        const TKVBEditField* field = findField(name);
+        return field && field->ShowHint;
+    });
+    if (TKVBEditField* field = next.empty() ? nullptr : findField(next))
+        clickField(field);
+}
+
+void PageWindow::closeEditor() {
+    currentField_.clear();
+    ed1_->hide();
+}
+
+// ---- availability ----
 
 bool PageWindow::hasField(std::string_view field) const {
     return findField(field) != nullptr;

@@ -2,30 +2,35 @@
 
 #include "pages/AvailabilityRules.h"
 #include "pages/PageCatalogue.h"
+#include "pages/PageDescriptions.h"
 
 #include <QScrollArea>
 #include <memory>
 #include <vector>
 
+class SheetView;
+class TKVBEdit;
 class TKVBEditField;
 class TKVBForm;
-class SheetView;
 
-// One page of a form instance on screen: the drawn sheet of its description in a scrolling
-// window. The window's name is the section of the form instance, which stays the same while the
-// user switches between the pages of the form; the page it shows is page().
+// One page of a form instance on screen: the drawn sheet of its description, and the page
+// controller that edits its fields. The window's name is the section of the form instance, which
+// stays the same while the user switches between the pages of the form; the page it shows is
+// page(). Every stored edit asks for the commit cycle (commitRequested), which the main window
+// runs: save, recompute, copy identification, refresh, load.
 class PageWindow : public QScrollArea, public FieldAvailability {
     Q_OBJECT
 public:
-    PageWindow(const PageInfo& page, std::unique_ptr<TKVBForm> form, QWidget* parent = nullptr);
+    PageWindow(const PageInfo& page, PageDescription description, QWidget* parent = nullptr);
     ~PageWindow() override;
 
     const PageInfo& page() const { return page_; }
     // The page's number within its form: 1 for page a.
     int pageNumber() const { return page_.letter - 'a' + 1; }
-    QString sectionName() const { return objectName(); }
     TKVBForm& form() const { return *form_; }
     SheetView* sheet() const { return sheet_; }
+    TKVBEdit* editor() const { return ed1_; }
+    const std::string& currentField() const { return currentField_; }
 
     std::vector<TKVBEditField*> valueFields() const;
     // The value field of that name, letter case ignored; null when the page has none.
@@ -33,24 +38,37 @@ public:
 
     // Every field from the window's section, a missing key showing the field's clear value.
     void load();
-    // Every field into the window's section, in one commit.
+    // Every field into the window's section.
     void save();
+
+    // A click on a field: opens the editor over it, or toggles a check box.
+    void clickField(TKVBEditField* field);
+    // Ends an edit without storing it (the window deactivates, is activated again ...).
+    void closeEditor();
 
     // A field made plain: no tool tip, the default cursor, no clicks (or back to clickable).
     void setPlain(std::string_view field, bool plain);
-
     bool hasField(std::string_view field) const override;
     bool isAvailable(std::string_view field) const override;
     void setAvailable(std::string_view field, bool available) override;
 
 signals:
-    void fieldClicked(PageWindow* window, TKVBEditField* field);
+    void commitRequested(PageWindow* window);
 
 private:
+    void setUpEditor(const TKVBForm* description);
+    void editorExited();
+    void tabPressed(bool backwards);
+    void storeOpenEdit();
+    void toggleCheckBox(TKVBEditField* field);
+    bool commitsOnClick() const;
+
     const PageInfo& page_;
     std::unique_ptr<TKVBForm> form_;
     SheetView* sheet_;
+    TKVBEdit* ed1_;
+    std::string currentField_;
 };
 
-// The page's description as the program carries it; null for a page not drawn yet.
-std::unique_ptr<TKVBForm> LoadPageDescription(const PageInfo& page);
+// The page's description as the program carries it; nothing for a page not drawn yet.
+std::optional<PageDescription> LoadPageDescription(const PageInfo& page);

@@ -3,9 +3,12 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "calc/WholeReturnCheck.h"
+#include "formengine/TKVBEdit.h"
+#include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
+#include "pages/AttachmentOwner.h"
 #include "pages/FieldHelpers.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
@@ -158,12 +161,25 @@ TFormOkno_glowne::TFormOkno_glowne(QWidget* parent)
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window && window == toolbarSubWindow_)
             formToolbar_->hide();
-        if (auto* page = window ? qobject_cast<PageWindow*>(window->widget()) : nullptr)
+        auto* page = window ? qobject_cast<PageWindow*>(window->widget()) : nullptr;
+        if (lastActive_ && lastActive_ != page)
+            lastActive_->editor()->hide(); // an edit still open is committed
+        lastActive_ = page;
+        if (page)
             pageActivated(page);
     });
 }
 
-TFormOkno_glowne::~TFormOkno_glowne() = default;
+TFormOkno_glowne::~TFormOkno_glowne() {
+    // The windows inside go after this body; they must not call back into a main window that is
+    // going away.
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        sub->disconnect(this);
+        if (QWidget* inner = sub->widget())
+            inner->disconnect(this);
+    }
+    mdi_->disconnect(this);
+}
 
 QWidget* TFormOkno_glowne::buildHeaderStrip() {
     auto* strip = new QWidget;
@@ -411,10 +427,11 @@ PageWindow* TFormOkno_glowne::createPageWindow(const QString& pageName) {
     if (!form)
         return nullptr;
     constructing_ = true;
-    auto* window = new PageWindow(*page, std::move(form));
+    auto* window = new PageWindow(*page, std::move(*form));
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(QString::fromUtf8(page->caption.data(), page->caption.size()));
+    connect(window, &PageWindow::commitRequested, this, &TFormOkno_glowne::commitPage);
     connect(sub, &QObject::destroyed, this, [this] {
         if (!activePage())
             formToolbar_->hide();
@@ -433,6 +450,7 @@ void TFormOkno_glowne::placeNewPageWindow(QMdiSubWindow* window) {
 void TFormOkno_glowne::pageActivated(PageWindow* window) {
     if (constructing_)
         return;
+    window->closeEditor();
     formToolbar_->show();
     showPageTabs(window);
     StoreBatch batch;
@@ -440,6 +458,39 @@ void TFormOkno_glowne::pageActivated(PageWindow* window) {
     window->load();
     batch.commit();
     refresh();
+}
+
+void TFormOkno_glowne::commitPage(PageWindow* window) {
+    const std::string section = window->objectName().toStdString();
+    const std::string_view page = window->page().className;
+    const bool owned = page == "TPITBa" || page == "TPITZGa";
+    StoreBatch batch;
+    bool linkedBefore = false;
+    if (owned) {
+        const TKVBEditField* p1 = window->findField("p1");
+        LinkAttachmentOwner(section, page == "TPITZGa", p1 ? p1->Caption : std::string(), [] {
+            return ChoiceBox(QStringLiteral("Dla kogo wystawiany jest formularz?"),
+                             QStringLiteral("podatnik"), QStringLiteral("małżonek"));
+        });
+        linkedBefore = AttachmentLinked(section);
+    }
+    window->save();
+    recomputeForm(window);
+    bool copied = false;
+    if (owned && AttachmentLinked(section)) {
+        PropagateIdentification(linkedBefore ? window->page().copyIndex : DeclarationIndex(),
+                                linkedBefore ? section : std::string());
+        copied = true;
+    } else if (!owned && window->page().copyIndex >= 0) {
+        PropagateIdentification(window->page().copyIndex, "");
+        copied = true;
+    }
+    batch.commit();
+    if (copied)
+        for (PageWindow* open : pageWindows())
+            open->load();
+    refresh();
+    window->load();
 }
 
 void TFormOkno_glowne::showPageTabs(PageWindow* window) {

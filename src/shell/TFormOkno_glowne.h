@@ -41,6 +41,9 @@ public:
     // The form's calculation, then the availability rules on every open page.
     void recomputeForm(PageWindow* window);
     void applyAvailabilityRules();
+    // The commit cycle of a stored edit: save the page, recompute the form, copy the
+    // identification into the other forms, refresh the messages, load the page.
+    void commitPage(PageWindow* window);
     // The refresh of the messages panel; with the refresh-needed flag set it shows the list.
     void refresh();
     void clearMessages();
@@ -91,6 +94,7 @@ private:
     TFormMainToolbar* toolbar_;
     QMdiSubWindow* toolbarSubWindow_ = nullptr;
     QPointer<QMdiSubWindow> simulator_;
+    QPointer<PageWindow> lastActive_;
     TFormHis* startDialog_;
     QLabel* versionDate_ = nullptr;
     std::array<QAction*, 18> formActions_{};

@@ -20,7 +20,7 @@ private:
     std::string caption_;
 };
 
-class Page : public PageFields {
+class Page : public PageFieldSet {
 public:
     PageField* findField(std::string_view name) override {
         const auto it = boxes.find(std::string(name));

@@ -1,0 +1,257 @@
+#include "TempFolder.h"
+#include "calc/MessageList.h"
+#include "formengine/TKVBEdit.h"
+#include "formengine/TKVBEditField.h"
+#include "msgbox/ScriptedMessagePresenter.h"
+#include "pages/PageWindow.h"
+#include "pages/ProgramState.h"
+#include "pages/SheetView.h"
+#include "shell/MessagesPanel.h"
+#include "shell/TFormHis.h"
+#include "shell/TFormMainToolbar.h"
+#include "shell/TFormOkno_glowne.h"
+#include "store/SetFiles.h"
+#include "store/Store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+// Runs `act` on the next modal dialog once it is up; `act` must close it.
+void OnNextModal(const std::function<void(QWidget*)>& act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            act(modal);
+        else
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+void Click(QWidget* parent, const char* name) {
+    auto* widget = parent->findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY2(widget, name);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempFolder> program;
+    std::unique_ptr<TFormOkno_glowne> window;
+
+    std::string key(const char* section, const char* name) {
+        return Store::instance().readKey(DataSetPath(), section, name, "(brak)");
+    }
+
+    // Starts the main window and creates a new set of the kind in the start dialog.
+    void startWithNewSet(const char* kind, const char* taxation) {
+        window = std::make_unique<TFormOkno_glowne>();
+        OnNextModal([kind, taxation](QWidget* dialog) {
+            Click(dialog, kind);
+            if (taxation)
+                Click(dialog, taxation);
+            Click(dialog, "btnOK");
+        });
+        window->show();
+        QTRY_VERIFY(!CurrentSetFile.empty());
+        QTRY_VERIFY(!window->constructing());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void clickToolbarButton(const char* action) {
+        QWidget* button = window->toolbarWindow()->buttonFor(window->action(action));
+        QVERIFY2(button && button->isVisible(), action);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    PageWindow* page(const char* name) { return window->pageWindowNamed(name); }
+
+    void clickField(PageWindow* page, const char* field) {
+        const TKVBEditField* f = page->findField(field);
+        QVERIFY2(f, field);
+        const SheetRect r = f->SheetBounds();
+        QTest::mouseClick(page->sheet(), Qt::LeftButton, {}, QPoint(r.left + 3, r.top + 3));
+    }
+
+    void type(PageWindow* page, const char* field, const char* text) {
+        clickField(page, field);
+        QTRY_VERIFY(page->editor()->isVisible());
+        page->editor()->selectAll();
+        QTest::keyClicks(page->editor(), text);
+        QTest::keyClick(page->editor(), Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        program = std::make_unique<TempFolder>();
+        ProgramFolder = program->path();
+        CurrentSetFile.clear();
+        UseDataSetFile("");
+        SetDeclarationKind(Declaration::None);
+        CreateSaveFolder(SaveFolder());
+        WriteBytes(SaveFolder() + "1.ip6", "[MAIN]\r\nPIT=PIT28\r\n");
+        WriteBytes(SaveFolder() + "3.ip6", "[MAIN]\r\nPIT=PIT28\r\n");
+        WriteBytes(program->file("wersja.ini"), "[WERSJA]\r\nData=15-01-2007\r\n");
+    }
+    void cleanup() {
+        window.reset();
+        RestoreDefaultMessagePresenter();
+    }
+
+    void startUpCreatesTheSetAndShowsItsForms() {
+        startWithNewSet("rbPit37", "rb6a");
+        QCOMPARE(CurrentSetFile, std::string("2.ip6"));
+        QCOMPARE(key("PIT37a", "P6a"), std::string("[X]"));
+        for (const char* shown : {"ActionPIT37", "ActionPITD", "ActionPITO", "ActionPIT2K"})
+            QVERIFY2(window->action(shown)->isVisible(), shown);
+        for (const char* hidden : {"ActionPIT28", "ActionPIT36", "ActionPITB", "ActionPITM",
+                                   "ActionPITX", "ActionPITZG", "ActionPIT28A"})
+            QVERIFY2(!window->action(hidden)->isVisible(), hidden);
+        QVERIFY(window->messagesPanel()->markup().contains("Brak komunikatów"));
+        QVERIFY(window->findChild<QLabel*>("VersionDate")->text().endsWith("15-01-2007"));
+    }
+
+    void openingPit37TwiceKeepsOneWindowAndPagesSwitchInPlace() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        clickToolbarButton("ActionPIT37");
+        QCOMPARE(window->pageWindows().size(), 1);
+        PageWindow* first = page("PIT37a");
+        QCOMPARE(first->page().className, std::string_view("TPIT37a"));
+        const QRect placement = first->parentWidget()->geometry();
+
+        window->action("Action_c")->trigger();
+        QTRY_VERIFY(page("PIT37a") && page("PIT37a")->page().letter == 'c');
+        QCOMPARE(window->pageWindows().size(), 1);
+        QCOMPARE(page("PIT37a")->parentWidget()->geometry(), placement);
+        QVERIFY(window->action("Action_c")->isChecked());
+        QVERIFY(window->action("Action_c")->isVisible());
+        QVERIFY(!window->action("Action_d")->isVisible());
+    }
+
+    void editsAreStoredRecomputedAndSurviveReopening() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->action("Action_b")->trigger();
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        PageWindow* b = page("PIT37a");
+        type(b, "p33", "1000");
+        QCOMPARE(key("PIT37a", "P33"), std::string("1000,00"));
+        QCOMPARE(key("PIT37a", "P35"), std::string("1000,00"));
+        QCOMPARE(b->findField("p35")->Caption, std::string("1000,00"));
+
+        window->action("Action3")->trigger(); // "&Zamknij"
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->action("Action_b")->trigger();
+        QTRY_COMPARE(page("PIT37a")->findField("p33")->Caption, std::string("1000,00"));
+    }
+
+    void spouseFieldsFollowTheWayOfTaxation() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        PageWindow* a = page("PIT37a");
+        QVERIFY(!a->isAvailable("p21"));
+        QVERIFY(a->isAvailable("p9"));
+        clickField(a, "p6b");
+        QCOMPARE(key("PIT37a", "P6B"), std::string("[X]"));
+        QCOMPARE(key("PIT37a", "P6A"), std::string("[  ]"));
+        QVERIFY(a->isAvailable("p21"));
+        QVERIFY(!a->editor()->isVisible());
+    }
+
+    void wrongNumberIsRefusedAndStaysInTheEditor() {
+        startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedMessagePresenter::install();
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        PageWindow* a = page("PIT37a");
+        type(a, "p5", "12%");
+        QCOMPARE(boxes.calls.size(), 1);
+        QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja - Błąd"));
+        QCOMPARE(boxes.calls[0].text, QStringLiteral("Błędnie wprowadzona wartość.\n\r'12%' is "
+                                                     "not a valid floating point value"));
+        QVERIFY(a->editor()->isVisible());
+        QCOMPARE(a->currentField(), std::string("p5"));
+        QCOMPARE(key("PIT37a", "P5"), std::string("(brak)"));
+    }
+
+    void tabWalksAndCommits() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->action("Action_b")->trigger();
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        PageWindow* b = page("PIT37a");
+        clickField(b, "p33");
+        QTest::keyClicks(b->editor(), "2000000001");
+        QTest::keyClick(b->editor(), Qt::Key_Tab);
+        QCOMPARE(key("PIT37a", "P33"), std::string("0,00")); // out of range: NoValue
+        QCOMPARE(b->currentField(), std::string("p34"));
+        QTest::keyClicks(b->editor(), "5");
+        QTest::keyClick(b->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(key("PIT37a", "P34"), std::string("5,00"));
+        QCOMPARE(b->currentField(), std::string("p33"));
+    }
+
+    void pitMUnderJointTaxationOffersTaxpayerAndSpouse() {
+        startWithNewSet("rbPit36", "rb6b");
+        clickToolbarButton("ActionPITM");
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList entries;
+        for (QAction* entry : menu->actions())
+            entries << entry->text();
+        QCOMPARE(entries, (QStringList{"PIT/M podatnik", "PIT/M małżonek"}));
+        menu->close();
+    }
+
+    void deletingAFormAsksAndErasesItsSection() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        auto& boxes = ScriptedMessagePresenter::install();
+        boxes.answers = {2, 1};
+        window->action("ActionUsun")->trigger();
+        QVERIFY(page("PIT37a"));
+        window->action("ActionUsun")->trigger();
+        QTRY_VERIFY(!page("PIT37a"));
+        QVERIFY(!Store::instance().sectionExists(DataSetPath(), "PIT37a"));
+        QCOMPARE(boxes.calls[0].text,
+                 QStringLiteral("Czy na pewno chcesz usunąć formularz z zestawu?"));
+    }
+
+    void simulatorOpensOnceAndOutlivesThePages() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionRazemOsobno");
+        clickToolbarButton("ActionRazemOsobno");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->action("Action5")->trigger(); // "Z&amknij wszystkie"
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        int simulators = 0;
+        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
+            simulators += sub->widget()->objectName() == "FormRazemOsobno";
+        QCOMPARE(simulators, 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"
