@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include "formengine/TKVBEditField.h"
+#include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
 
 #include <QImage>
@@ -22,6 +23,14 @@ ProgramResult velcli(const std::vector<std::string>& args) {
 std::vector<const TKVBEditField*> Fields(const TKVBForm& page) {
     const auto fields = page.ComponentsOf<TKVBEditField>();
     return {fields.begin(), fields.end()};
+}
+
+// A page of the catalogue that is not drawn yet, or empty when every page is drawn.
+std::string UndrawnPage() {
+    for (const PageInfo& info : AllPages())
+        if (PageDescriptionText(info.className).empty())
+            return std::string(info.className);
+    return {};
 }
 
 QRect RectOf(const TKVBEditField& field) {
@@ -137,9 +146,9 @@ TEST_F(VelcliRenderTest, RefusesWhatItCannotRenderAndWritesNothing) {
         std::vector<std::string> args;
         int exitCode;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{"PIT37x", out}, 1, "Nieznana strona: PIT37x"},
-        {{"TPIT28a", out}, 1, "Strona TPIT28a nie jest jeszcze narysowana."},
         {{"PIT37b", out, "--dpi", "0"}, 2, "Rozdzielczość musi być liczbą od 24 do 600."},
         {{"PIT37b", out, "--dpi", "601"}, 2, "Rozdzielczość"},
         {{"PIT37b", out, "--dpi", "96dpi"}, 2, "Rozdzielczość"},
@@ -151,6 +160,8 @@ TEST_F(VelcliRenderTest, RefusesWhatItCannotRenderAndWritesNothing) {
         {{"PIT37b", out, "--set", set, "--section", "PIT38a"}, 1, "nie ma formularza PIT38a"},
         {{"PIT37b", folder.file("brak/out.png")}, 1, "Nie można zapisać pliku"},
     };
+    if (const std::string undrawn = UndrawnPage(); !undrawn.empty())
+        cases.push_back({{undrawn, out}, 1, "Strona " + undrawn + " nie jest jeszcze narysowana."});
     for (const auto& c : cases) {
         std::vector<std::string> args = {"render"};
         args.insert(args.end(), c.args.begin(), c.args.end());

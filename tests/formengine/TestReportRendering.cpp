@@ -279,7 +279,8 @@ private slots:
         rows.Color = clSilver;
         r.field(rows, "p1", 0, 0, {"a", "b", "c", "d"});
         std::vector<QRect> fills;
-        for (const auto& command : Prepared(r).at(0).commands())
+        const TPages pages = Prepared(r); // the page's commands live as long as the pages
+        for (const auto& command : pages.at(0).commands())
             if (const auto* fill = std::get_if<FillCommand>(&command))
                 fills.push_back(fill->rect);
         QCOMPARE(fills.size(), std::size_t(2));
