@@ -238,6 +238,48 @@ private slots:
                  QStringLiteral("Czy na pewno chcesz usunąć formularz z zestawu?"));
     }
 
+    void pitOInstancesAreNumberedAndDeletedFromTheEnd() {
+        startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedMessagePresenter::install();
+        clickToolbarButton("ActionPITO"); // the first: no question
+        QTRY_VERIFY(page("PITOa"));
+        QCOMPARE(key("PITOa", "P4"), std::string("1"));
+        boxes.answers = {1, 1}; // "Nowy" twice
+        clickToolbarButton("ActionPITO");
+        QTRY_VERIFY(page("PITOa_1"));
+        clickToolbarButton("ActionPITO");
+        QTRY_VERIFY(page("PITOa_2"));
+        QCOMPARE(key("PITOa_2", "P4"), std::string("3"));
+        QCOMPARE(boxes.calls[0].buttons, (QStringList{"Nowy", "Wczytaj", "Anuluj"}));
+
+        window->mdiArea()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(page("PITOa_1")->parentWidget()));
+        window->action("ActionUsun")->trigger(); // not the last: refused
+        QVERIFY(page("PITOa_1"));
+        QVERIFY(boxes.calls.last().text.startsWith("Usunięcie tego załącznika"));
+
+        boxes.answers = {1};
+        window->mdiArea()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(page("PITOa_2")->parentWidget()));
+        window->action("ActionUsun")->trigger();
+        QTRY_VERIFY(!page("PITOa_2"));
+        QVERIFY(!Store::instance().sectionExists(DataSetPath(), "PITOa_2"));
+
+        window->action("Action5")->trigger();
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        boxes.answers = {2}; // "Wczytaj" with two saved: the list of saved documents
+        clickToolbarButton("ActionPITO");
+        QWidget* list = nullptr;
+        QTRY_VERIFY((list = window->findChild<QWidget*>("FormHis02")) && list->isVisible());
+        auto* lines = list->findChild<QListWidget*>("LB1");
+        QCOMPARE(lines->count(), 2);
+        QCOMPARE(lines->item(1)->text(), QStringLiteral("załącznik nr 2 , "));
+        lines->setCurrentRow(1);
+        Click(list, "btnOtworz");
+        QTRY_VERIFY(page("PITOa_1"));
+        list->close();
+    }
+
     void simulatorOpensOnceAndOutlivesThePages() {
         startWithNewSet("rbPit37", "rb6a");
         clickToolbarButton("ActionRazemOsobno");
