@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -76,8 +77,8 @@ TFormHis::TFormHis(QWidget* parent)
 
 QWidget* TFormHis::buildNewSetGroup() {
     auto* group = new QGroupBox(QStringLiteral("Nowy zestaw"), this);
-    auto* grid = new QHBoxLayout(group);
-    auto* column = new QVBoxLayout;
+    auto* layout = new QVBoxLayout(group);
+    auto* grid = new QGridLayout;
     auto* choices = new QButtonGroup(this);
     for (const Kind& kind : kKinds) {
         auto* row = new QHBoxLayout;
@@ -94,26 +95,28 @@ QWidget* TFormHis::buildNewSetGroup() {
         kinds_.append(radio);
         row->addWidget(help);
         row->addWidget(radio, 1);
-        column->addLayout(row);
+        const int i = static_cast<int>(kinds_.size()) - 1;
+        grid->addLayout(row, i % 3, i / 3);
     }
     kinds_[1]->setChecked(true);
 
     panel1_ = new QGroupBox(QStringLiteral("Wybór sposobu opodatkowania"), group);
     panel1_->setObjectName(QStringLiteral("Panel1"));
     auto* panelLayout = new QVBoxLayout(panel1_);
+    panelLayout->setContentsMargins(4, 2, 2, 2);
     auto* methods = new QButtonGroup(this);
     for (const auto& [name, caption] : kTaxation) {
         auto* radio = new QRadioButton(QString::fromUtf8(caption), panel1_);
         radio->setObjectName(QString::fromLatin1(name));
         QFont small = radio->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
+        small.setPointSizeF(small.pointSizeF() * 0.78);
         radio->setFont(small);
         methods->addButton(radio);
         taxation_.append(radio);
         panelLayout->addWidget(radio);
     }
-    grid->addLayout(column);
-    grid->addWidget(panel1_, 1);
+    layout->addLayout(grid);
+    layout->addWidget(panel1_);
     return group;
 }
 

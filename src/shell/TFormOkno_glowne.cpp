@@ -440,11 +440,14 @@ PageWindow* TFormOkno_glowne::createPageWindow(const QString& pageName) {
     return window;
 }
 
-// Beside the toolbar window, as high as the room above the messages panel.
+// Beside the toolbar window, as high as the room above the messages panel, as wide as the page
+// window was designed (817 pixels; PIT-36 page d 813, PIT/O page a 816).
 void TFormOkno_glowne::placeNewPageWindow(QMdiSubWindow* window) {
-    const int width =
-        window->widget()->sizeHint().width() + (window->width() - window->widget()->width());
-    window->setGeometry(toolbarSubWindow_->width(), 0, width, mdi_->viewport()->height());
+    const std::string_view page = qobject_cast<PageWindow*>(window->widget())->page().className;
+    const int designed = page == "TPIT36d" ? 813 : page == "TPITOa" ? 816 : 817;
+    const int frame = window->width() - window->widget()->width();
+    window->setGeometry(toolbarSubWindow_->width(), 0, designed + frame,
+                        mdi_->viewport()->height());
 }
 
 void TFormOkno_glowne::pageActivated(PageWindow* window) {
@@ -622,8 +625,8 @@ void TFormOkno_glowne::openInstance(const QString& firstPage, const QString& sec
         return;
     window->setObjectName(section);
     QMdiSubWindow* sub = subWindowOf(window);
-    placeNewPageWindow(sub);
     sub->show();
+    placeNewPageWindow(sub);
     mdi_->setActiveSubWindow(sub);
     window->setFocus();
 }
