@@ -13,6 +13,8 @@
 #include "pages/SheetView.h"
 #include "store/Store.h"
 
+#include <QToolButton>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -280,6 +282,45 @@ void PageWindow::tabPressed(bool backwards) {
 void PageWindow::closeEditor() {
     currentField_.clear();
     ed1_->hide();
+}
+
+// ---- markers ----
+
+QToolButton* PageWindow::addMarker(int tag, const QString& caption, const QColor& color,
+                                   const QPoint& place, const QString& hint) {
+    auto* marker = new QToolButton(sheet_);
+    marker->setProperty("markerTag", tag);
+    marker->setProperty("markerHint", hint);
+    marker->setText(caption);
+    marker->setAutoRaise(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    font.setBold(true);
+    marker->setFont(font);
+    marker->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(color.name()));
+    marker->setGeometry(place.x(), place.y(), 20, 20);
+    marker->setCursor(Qt::PointingHandCursor);
+    marker->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    marker->setFocusPolicy(Qt::NoFocus);
+    marker->show();
+    marker->raise();
+    return marker;
+}
+
+QList<QToolButton*> PageWindow::markers(int tag) const {
+    QList<QToolButton*> found;
+    for (QToolButton* marker : sheet_->findChildren<QToolButton*>())
+        if (marker->property("markerTag").toInt() == tag)
+            found.append(marker);
+    return found;
+}
+
+void PageWindow::removeMarkers(int tag) {
+    for (QToolButton* marker : markers(tag)) {
+        marker->setProperty("markerTag", -1);
+        marker->hide();
+        marker->deleteLater();
+    }
 }
 
 // ---- availability ----

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QToolButton;
 class SheetView;
 class TKVBEdit;
 class TKVBEditField;
@@ -45,6 +46,13 @@ public:
     void clickField(TKVBEditField* field);
     // Ends an edit without storing it (the window deactivates, is activated again ...).
     void closeEditor();
+
+    // A marker button beside a field, in sheet coordinates: warnings (90), transfer and
+    // information hints (91), online help (92). Its tool tip shows the part before "|".
+    QToolButton* addMarker(int tag, const QString& caption, const QColor& color,
+                           const QPoint& place, const QString& hint);
+    void removeMarkers(int tag);
+    QList<QToolButton*> markers(int tag) const;
 
     // A field made plain: no tool tip, the default cursor, no clicks (or back to clickable).
     void setPlain(std::string_view field, bool plain);

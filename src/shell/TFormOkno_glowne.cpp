@@ -10,9 +10,12 @@
 #include "msgbox/InfoBox.h"
 #include "pages/AttachmentOwner.h"
 #include "pages/FieldHelpers.h"
+#include "pages/NumberText.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
+#include "pages/SheetView.h"
 #include "pages/Taxation.h"
+#include "shell/Balloon.h"
 #include "shell/HelpWindow.h"
 #include "shell/MessagesPanel.h"
 #include "shell/ProgramVersion.h"
@@ -27,6 +30,8 @@
 #include "store/Store.h"
 #include "store/StoreBatch.h"
 #include "transfers/Identification.h"
+#include "transfers/PendingTransfer.h"
+#include "transfers/RuleEvaluation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +48,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,6 +162,7 @@ TFormOkno_glowne::TFormOkno_glowne(QWidget* parent)
     buildMenus();
     buildFormToolbar();
     buildToolbarWindow();
+    connect(panel_, &MessagesPanel::linkClicked, this, &TFormOkno_glowne::linkClicked);
     connect(startDialog_, &TFormHis::terminationRequested, this,
             &TFormOkno_glowne::terminationRequested);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
@@ -700,10 +707,153 @@ void TFormOkno_glowne::clearMessages() {
 }
 
 void TFormOkno_glowne::refresh() {
+    PageWindow* active = activePage();
+    if (active)
+        placeRuleMarkers(active);
     if (!refreshNeeded_)
         return;
     panel_->setMarkup(QString::fromStdString(MessageList().text()));
+    if (active)
+        placeWarningMarkers(active);
     refreshNeeded_ = false;
+}
+
+namespace {
+
+class RulePageOf : public RulePage {
+public:
+    explicit RulePageOf(const PageWindow& window)
+        : window_(window) {}
+    std::string windowName() const override { return window_.objectName().toStdString(); }
+    bool hasField(std::string_view field) const override {
+        return window_.findField(field) != nullptr;
+    }
+    bool fieldAvailable(std::string_view field) const override {
+        return window_.isAvailable(field);
+    }
+
+private:
+    const PageWindow& window_;
+};
+
+QPoint markerPlace(const TKVBEditField& field, int offset) {
+    const SheetRect r = field.SheetBounds();
+    return {r.left + offset, r.top - 20};
+}
+
+// A clicked hint marker shrinks to 10 x 10 in its bottom-right corner.
+void shrink(QToolButton* marker) {
+    if (marker->width() > 10)
+        marker->setGeometry(marker->geometry().right() - 9, marker->geometry().bottom() - 9, 10,
+                            10);
+}
+
+Balloon* balloonOf(PageWindow* window) {
+    auto* balloon = window->sheet()->findChild<Balloon*>();
+    return balloon ? balloon : new Balloon(window->sheet());
+}
+
+} // namespace
+
+void TFormOkno_glowne::placeRuleMarkers(PageWindow* window) {
+    window->removeMarkers(91);
+    for (const RuleMarker& rule : EvaluateTransferRules(RulePageOf(*window))) {
+        const TKVBEditField* field = window->findField(rule.field);
+        const QString hint = QString::fromStdString(rule.toolTip);
+        QToolButton* marker =
+            window->addMarker(91, QStringLiteral("i"), Qt::blue, markerPlace(*field, 30), hint);
+        const bool transfer = rule.kind == RuleMarkerKind::Transfer;
+        connect(marker, &QToolButton::clicked, this, [this, window, marker, hint, transfer] {
+            shrink(marker);
+            const RuleBalloon text = transfer ? ClickTransferMarker(hint.toStdString())
+                                              : InformationBalloon(hint.toStdString());
+            std::function<void()> apply;
+            if (transfer)
+                apply = [this] { applyPendingTransfer(); };
+            balloonOf(window)->showAt(marker->geometry().bottomRight(),
+                                      QString::fromStdString(text.title),
+                                      QString::fromStdString(text.text), apply);
+        });
+    }
+}
+
+void TFormOkno_glowne::applyPendingTransfer() {
+    const auto transfer = PendingTransfer();
+    PageWindow* window =
+        transfer ? pageWindowNamed(QString::fromStdString(transfer->section)) : nullptr;
+    if (!window)
+        return;
+    mdi_->setActiveSubWindow(subWindowOf(window));
+    TKVBEditField* field = window->findField(transfer->field);
+    if (!field)
+        return;
+    window->clickField(field);
+    if (window->currentField() != field->Name())
+        return;
+    window->editor()->setText(QString::fromStdString(transfer->amount));
+    window->editor()->hide(); // leaving the editor stores, saves and recomputes
+}
+
+void TFormOkno_glowne::placeWarningMarkers(PageWindow* window) {
+    window->removeMarkers(90);
+    const QString text = panel_->markup();
+    for (qsizetype at = text.indexOf("<link=PIT"); at >= 0;
+         at = text.indexOf("<link=PIT", at + 1)) {
+        const QString link = text.mid(at + 6, text.indexOf('>', at) - at - 6);
+        QString name = link.section('#', 1).trimmed();
+        if (name.compare("P6", Qt::CaseInsensitive) == 0 ||
+            name.compare("P8", Qt::CaseInsensitive) == 0)
+            name += 'a';
+        const TKVBEditField* field = window->findField(name.toStdString());
+        if (!field && name.compare("P28", Qt::CaseInsensitive) == 0)
+            field = window->findField("P28a");
+        if (!field)
+            continue;
+        QToolButton* marker = window->addMarker(
+            90, QStringLiteral("!"), Qt::red, markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
+        connect(marker, &QToolButton::clicked, this, [this, marker] {
+            const int total = splitter_->sizes().value(0) + splitter_->sizes().value(1);
+            splitter_->setSizes({total - 100, 100});
+            marker->hide();
+        });
+    }
+}
+
+void TFormOkno_glowne::linkClicked(const QString& target) {
+    splitter_->setSizes({splitter_->sizes().value(0) + splitter_->sizes().value(1), 0});
+    QString reference = target;
+    std::optional<QString> value;
+    if (target.section('#', 0, 0) == QLatin1String("popraw")) {
+        setRefreshNeeded();
+        QString amount = target.section('#', 1, 1);
+        const auto number = ParseNumber(amount.trimmed().toStdString());
+        value = number && *number >= 0 ? amount : QStringLiteral("0");
+        reference = target.section('#', 2);
+    }
+    const QString pageName = reference.section('#', 0, 0);
+    const QString fieldName = reference.section('#', 1);
+    PageWindow* window = nullptr;
+    for (PageWindow* open : pageWindows()) {
+        const bool match = pageName.contains('_')
+                               ? open->objectName() == pageName
+                               : open->objectName().chopped(1) == pageName.chopped(1);
+        if (match && !window)
+            window = open;
+    }
+    if (!window)
+        return;
+    const QString name = window->objectName();
+    mdi_->setActiveSubWindow(subWindowOf(window));
+    const QChar letter = pageName.section('_', 0, 0).back();
+    if (window->page().letter != letter.toLatin1())
+        switchPage(letter.toLatin1());
+    window = pageWindowNamed(name);
+    TKVBEditField* field = window ? window->findField(fieldName.toStdString()) : nullptr;
+    if (!field || field->Tag == static_cast<int>(FieldKind::CheckBox))
+        return;
+    window->clickField(field);
+    if (value && window->currentField() == field->Name())
+        window->editor()->setText(*value);
 }
 
 // ---- toolbar window ----

@@ -47,6 +47,9 @@ public:
     // The refresh of the messages panel; with the refresh-needed flag set it shows the list.
     void refresh();
     void clearMessages();
+    // A click on a link of the messages panel: POKAŻ opens the field, POPRAW also puts the
+    // allowed amount into its editor.
+    void linkClicked(const QString& target);
     void setRefreshNeeded() { refreshNeeded_ = true; }
 
     PageWindow* activePage() const;
@@ -81,6 +84,9 @@ private:
     void showPageTabs(PageWindow* window);
     void openInstance(const QString& firstPage, const QString& section);
     void chooseSavedInstance(const QString& firstPage, const QStringList& instances);
+    void placeRuleMarkers(PageWindow* window);
+    void placeWarningMarkers(PageWindow* window);
+    void applyPendingTransfer();
     void openSimulator();
     void startCalculator();
     void startUpdater();

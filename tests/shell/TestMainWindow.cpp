@@ -6,6 +6,7 @@
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
 #include "pages/SheetView.h"
+#include "shell/Balloon.h"
 #include "shell/MessagesPanel.h"
 #include "shell/TFormHis.h"
 #include "shell/TFormMainToolbar.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 // Runs `act` on the next modal dialog once it is up; `act` must close it.
@@ -278,6 +280,73 @@ private slots:
         Click(list, "btnOtworz");
         QTRY_VERIFY(page("PITOa_1"));
         list->close();
+    }
+
+    void messageLinksShowAndCorrectFields() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->linkClicked("PIT37c#P102"); // POKAŻ from page a: page c, editor on p102
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'c');
+        QCOMPARE(page("PIT37a")->currentField(), std::string("p102"));
+        QVERIFY(page("PIT37a")->editor()->isVisible());
+
+        window->linkClicked("popraw#-5#PIT37b#P87"); // a negative amount offers 0
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        QCOMPARE(page("PIT37a")->currentField(), std::string("p87"));
+        QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("0"));
+        window->linkClicked("popraw#1234,5#PIT37b#P87");
+        QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("1234,5"));
+
+        window->linkClicked("PIT37a#P6"); // a check box comes forward untouched
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'a');
+        QCOMPARE(page("PIT37a")->findField("p6a")->Caption, std::string("[X]"));
+        QVERIFY(page("PIT37a")->currentField().empty());
+
+        window->linkClicked("PITDa#P4"); // a form without a window: nothing
+        QCOMPARE(window->pageWindows().size(), 1);
+    }
+
+    void attachmentAmountsAreOfferedAndTransferredByTheBalloon() {
+        startWithNewSet("rbPit37", "rb6a");
+        Store::instance().writeKey(DataSetPath(), "PITOa", "P26", "500,00");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->action("Action_b")->trigger();
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        PageWindow* b = page("PIT37a");
+        const auto markers = b->markers(91);
+        QCOMPARE(markers.size(), 1);
+        const SheetRect p91 = b->findField("p91")->SheetBounds();
+        QCOMPARE(markers[0]->geometry(), QRect(p91.left + 30, p91.top - 20, 20, 20));
+        QCOMPARE(markers[0]->toolTip(), QStringLiteral("Przeniesienie"));
+        QTest::mouseClick(markers[0], Qt::LeftButton);
+        QCOMPARE(markers[0]->size(), QSize(10, 10));
+        auto* balloon = b->sheet()->findChild<Balloon*>();
+        QVERIFY(balloon && balloon->isVisible());
+        QCOMPARE(balloon->title(), QStringLiteral("Przenieś (kliknij)"));
+        QCOMPARE(balloon->text(),
+                 QStringLiteral("Kwota wykazana w załączniku PIT/O poz.26 wynosi 500,00"));
+        QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(5, balloon->height() - 5));
+        QCOMPARE(key("PIT37a", "P91"), std::string("500,00"));
+        QCOMPARE(key("PIT37a", "P95"), std::string("-500,00")); // recomputed
+    }
+
+    void warningMarkersPointAtTheFieldsOfTheMessages() {
+        startWithNewSet("rbPit37", "rb6a");
+        Store::instance().writeKey(DataSetPath(), "PIT37a", "P87", "10,00");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        window->action("ActionTestBierz")->trigger(); // F5
+        PageWindow* a = page("PIT37a");
+        QVERIFY(window->messagesPanel()->markup().contains("Poz.87"));
+        QCOMPARE(a->markers(90).size(), 1); // p8a (Poz.8); p87 is on page b
+        const SheetRect p8a = a->findField("p8a")->SheetBounds();
+        QCOMPARE(a->markers(90)[0]->geometry().topLeft(), QPoint(p8a.left + 10, p8a.top - 20));
+        window->action("Action_b")->trigger();
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        window->action("ActionTestBierz")->trigger();
+        QCOMPARE(page("PIT37a")->markers(90).size(), 3); // p87, p91 and p93
     }
 
     void simulatorOpensOnceAndOutlivesThePages() {
