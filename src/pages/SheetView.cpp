@@ -1,8 +1,8 @@
 #include "pages/SheetView.h"
 
+#include "formengine/FormPainter.h"
 #include "formengine/TKVBBand.h"
 #include "formengine/TKVBEditField.h"
-#include "formengine/FormPainter.h"
 #include "formengine/TKVBForm.h"
 
 #include <QHelpEvent>
@@ -57,18 +57,41 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) {
-    const TKVBEditField* field = fieldAt(event->position().toPoint());
+    TKVBEditField* field = fieldAt(event->position().toPoint());
     setCursor(field ? cursorOf(*field) : Qt::ArrowCursor);
+    if (field != highlighted_)
+        highlight(nullptr);
+}
+
+void SheetView::leaveEvent(QEvent* event) {
+    highlight(nullptr);
+    QWidget::leaveEvent(event);
+}
+
+void SheetView::highlight(TKVBEditField* field) {
+    if (highlighted_) {
+        highlighted_->Color = clWhite;
+        highlighted_->Transparent = true;
+    }
+    highlighted_ = field;
+    if (field) {
+        field->Color = clAqua; // red 0, green 255, blue 255
+        field->Transparent = false;
+    }
+    update();
 }
 
 bool SheetView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const TKVBEditField* field = fieldAt(help->pos());
-    if (field && field->ShowHint && !field->Hint.empty())
+    TKVBEditField* field = fieldAt(help->pos());
+    if (field && field->ShowHint && !field->Hint.empty()) {
+        highlight(field);
         QToolTip::showText(help->globalPos(), QString::fromStdString(field->Hint), this);
-    else
+    } else {
+        highlight(nullptr);
         QToolTip::hideText();
+    }
     return true;
 }

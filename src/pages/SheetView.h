@@ -24,7 +24,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // The field under the tool tip shows aqua until the mouse leaves it.
+    void highlight(TKVBEditField* field);
+
     TKVBForm& form_;
+    TKVBEditField* highlighted_ = nullptr;
 };

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -347,6 +348,22 @@ private slots:
         QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
         window->action("ActionTestBierz")->trigger();
         QCOMPARE(page("PIT37a")->markers(90).size(), 3); // p87, p91 and p93
+    }
+
+    void fieldUnderTheToolTipShowsAqua() {
+        startWithNewSet("rbPit37", "rb6a");
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(page("PIT37a"));
+        PageWindow* a = page("PIT37a");
+        TKVBEditField* p9 = a->findField("p9");
+        const QPoint inside(p9->SheetBounds().left + 5, p9->SheetBounds().top + 5);
+        QHelpEvent tip(QEvent::ToolTip, inside, a->sheet()->mapToGlobal(inside));
+        QApplication::sendEvent(a->sheet(), &tip);
+        QCOMPARE(p9->Color, clAqua);
+        QVERIFY(!p9->Transparent);
+        QTest::mouseMove(a->sheet(), QPoint(2, 2));
+        QCOMPARE(p9->Color, clWhite);
+        QVERIFY(p9->Transparent);
     }
 
     void simulatorOpensOnceAndOutlivesThePages() {
