@@ -81,6 +81,19 @@ class TestMainWindow : public QObject {
 
     PageWindow* page(const char* name) { return window->pageWindowNamed(name); }
 
+    // Opens PIT-37 from the toolbar window and shows its page; null when that fails.
+    PageWindow* openPit37(char letter) {
+        QWidget* button = window->toolbarWindow()->buttonFor(window->action("ActionPIT37"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return page("PIT37a") != nullptr; }))
+            return nullptr;
+        if (letter != 'a')
+            window->action(QStringLiteral("Action_") + QChar(letter))->trigger();
+        const bool shown = QTest::qWaitFor(
+            [&] { return page("PIT37a") && page("PIT37a")->page().letter == letter; });
+        return shown ? page("PIT37a") : nullptr;
+    }
+
     void clickField(PageWindow* page, const char* field) {
         const TKVBEditField* f = page->findField(field);
         QVERIFY2(f, field);
@@ -128,8 +141,7 @@ private slots:
 
     void openingPit37TwiceKeepsOneWindowAndPagesSwitchInPlace() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         clickToolbarButton("ActionPIT37");
         QCOMPARE(window->pageWindows().size(), 1);
         PageWindow* first = page("PIT37a");
@@ -147,10 +159,7 @@ private slots:
 
     void editsAreStoredRecomputedAndSurviveReopening() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
-        window->action("Action_b")->trigger();
-        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        QVERIFY(openPit37('b'));
         PageWindow* b = page("PIT37a");
         type(b, "p33", "1000");
         QCOMPARE(key("PIT37a", "P33"), std::string("1000,00"));
@@ -159,16 +168,14 @@ private slots:
 
         window->action("Action3")->trigger(); // "&Zamknij"
         QTRY_COMPARE(window->pageWindows().size(), 0);
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         window->action("Action_b")->trigger();
         QTRY_COMPARE(page("PIT37a")->findField("p33")->Caption, std::string("1000,00"));
     }
 
     void spouseFieldsFollowTheWayOfTaxation() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         PageWindow* a = page("PIT37a");
         QVERIFY(!a->isAvailable("p21"));
         QVERIFY(a->isAvailable("p9"));
@@ -182,8 +189,7 @@ private slots:
     void wrongNumberIsRefusedAndStaysInTheEditor() {
         startWithNewSet("rbPit37", "rb6a");
         auto& boxes = ScriptedMessagePresenter::install();
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         PageWindow* a = page("PIT37a");
         type(a, "p5", "12%");
         QCOMPARE(boxes.calls.size(), 1);
@@ -197,10 +203,7 @@ private slots:
 
     void tabWalksAndCommits() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
-        window->action("Action_b")->trigger();
-        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        QVERIFY(openPit37('b'));
         PageWindow* b = page("PIT37a");
         clickField(b, "p33");
         QTest::keyClicks(b->editor(), "2000000001");
@@ -228,8 +231,7 @@ private slots:
 
     void deletingAFormAsksAndErasesItsSection() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         auto& boxes = ScriptedMessagePresenter::install();
         boxes.answers = {2, 1};
         window->action("ActionUsun")->trigger();
@@ -285,8 +287,7 @@ private slots:
 
     void messageLinksShowAndCorrectFields() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         window->linkClicked("PIT37c#P102"); // POKAŻ from page a: page c, editor on p102
         QTRY_VERIFY(page("PIT37a")->page().letter == 'c');
         QCOMPARE(page("PIT37a")->currentField(), std::string("p102"));
@@ -311,10 +312,7 @@ private slots:
     void attachmentAmountsAreOfferedAndTransferredByTheBalloon() {
         startWithNewSet("rbPit37", "rb6a");
         Store::instance().writeKey(DataSetPath(), "PITOa", "P26", "500,00");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
-        window->action("Action_b")->trigger();
-        QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
+        QVERIFY(openPit37('b'));
         PageWindow* b = page("PIT37a");
         const auto markers = b->markers(91);
         QCOMPARE(markers.size(), 1);
@@ -336,8 +334,7 @@ private slots:
     void warningMarkersPointAtTheFieldsOfTheMessages() {
         startWithNewSet("rbPit37", "rb6a");
         Store::instance().writeKey(DataSetPath(), "PIT37a", "P87", "10,00");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         window->action("ActionTestBierz")->trigger(); // F5
         PageWindow* a = page("PIT37a");
         QVERIFY(window->messagesPanel()->markup().contains("Poz.87"));
@@ -352,8 +349,7 @@ private slots:
 
     void fieldUnderTheToolTipShowsAqua() {
         startWithNewSet("rbPit37", "rb6a");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         PageWindow* a = page("PIT37a");
         TKVBEditField* p9 = a->findField("p9");
         const QPoint inside(p9->SheetBounds().left + 5, p9->SheetBounds().top + 5);
@@ -370,8 +366,7 @@ private slots:
         startWithNewSet("rbPit37", "rb6a");
         clickToolbarButton("ActionRazemOsobno");
         clickToolbarButton("ActionRazemOsobno");
-        clickToolbarButton("ActionPIT37");
-        QTRY_VERIFY(page("PIT37a"));
+        QVERIFY(openPit37('a'));
         window->action("Action5")->trigger(); // "Z&amknij wszystkie"
         QTRY_COMPARE(window->pageWindows().size(), 0);
         int simulators = 0;
