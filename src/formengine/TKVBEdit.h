@@ -69,6 +69,9 @@ public:
     bool upperCase() const { return upperCase_; }
     void setUpperCase(bool on) { upperCase_ = on; }
 
+    // The text as leaving the editor will make it (5 -> 5,00 for amounts, "12-" -> -12).
+    QString normalisedText() const { return normalised(text()); }
+
 signals:
     void entered();
     void exited();

@@ -131,7 +131,7 @@ void PageWindow::setUpEditor(const TKVBForm* description) {
     ed1_->resize(121, height);
     ed1_->hide();
     connect(ed1_, &TKVBEdit::exited, this, &PageWindow::editorExited);
-    connect(ed1_, &QLineEdit::returnPressed, ed1_, &QWidget::hide);
+    connect(ed1_, &QLineEdit::returnPressed, this, &PageWindow::leaveEditor);
     connect(ed1_, &TKVBEdit::keyDownTab, this, &PageWindow::tabPressed);
 }
 
@@ -198,6 +198,7 @@ void PageWindow::clickField(TKVBEditField* field) {
     ed1_->show();
     ed1_->raise();
     ed1_->setFocus();
+    ed1_->selectAll(); // typing replaces the value, also when the editor moves on by Tab
     ensureWidgetVisible(ed1_);
 }
 
@@ -240,8 +241,8 @@ void PageWindow::editorExited() {
     TKVBEditField* field = findField(currentField_);
     if (field && kindOf(*field) != FieldKind::CheckBox) {
         std::string error;
-        const auto caption =
-            CommittedCaption(kindOf(*field), ed1_->text().toStdString(), field->NoValue, error);
+        const auto caption = CommittedCaption(kindOf(*field), ed1_->normalisedText().toStdString(),
+                                              field->NoValue, error);
         if (!caption) {
             ed1_->show();
             ProgramMessage().handleException(ConvertError(error));
@@ -263,11 +264,7 @@ void PageWindow::editorExited() {
 void PageWindow::tabPressed(bool backwards) {
     const std::string from = currentField_;
     if (page_.tabCommits) {
-        // Leaving the editor normalises its text ("5" becomes 5,00) and commits it.
-        if (ed1_->hasFocus())
-            ed1_->clearFocus();
-        else
-            editorExited();
+        leaveEditor();
         if (!currentField_.empty())
             return; // the value was refused: the edit stays open
     }
@@ -277,6 +274,12 @@ void PageWindow::tabPressed(bool backwards) {
     });
     if (TKVBEditField* field = next.empty() ? nullptr : findField(next))
         clickField(field);
+}
+
+// Enter, and Tab on the pages where it commits: the edit is committed as leaving the editor
+// would commit it.
+void PageWindow::leaveEditor() {
+    editorExited();
 }
 
 void PageWindow::closeEditor() {

@@ -66,6 +66,7 @@ signals:
 private:
     void setUpEditor(const TKVBForm* description);
     void editorExited();
+    void leaveEditor();
     void tabPressed(bool backwards);
     void storeOpenEdit();
     void toggleCheckBox(TKVBEditField* field);

@@ -437,6 +437,7 @@ PageWindow* TFormOkno_glowne::createPageWindow(const QString& pageName) {
     auto* window = new PageWindow(*page, std::move(*form));
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setFocusPolicy(Qt::NoFocus); // a click on the sheet leaves an open edit open
     sub->setWindowTitle(QString::fromUtf8(page->caption.data(), page->caption.size()));
     connect(window, &PageWindow::commitRequested, this, &TFormOkno_glowne::commitPage);
     connect(sub, &QObject::destroyed, this, [this] {

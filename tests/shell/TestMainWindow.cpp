@@ -362,6 +362,104 @@ private slots:
         QVERIFY(p9->Transparent);
     }
 
+    void amountsTypedEmptiedAndRangedAsTheEditorLeavesThem() {
+        startWithNewSet("rbPit37", "rb6a");
+        PageWindow* b = openPit37('b');
+        QVERIFY(b);
+        clickField(b, "p33");
+        for (const char* key : {"1", ".", "5"})
+            QTest::keyClicks(b->editor(), key);
+        QCOMPARE(b->editor()->text(), QStringLiteral("1,5"));
+        QTest::keyClick(b->editor(), Qt::Key_Return);
+        QCOMPARE(key("PIT37a", "P33"), std::string("1,50"));
+        type(b, "p33", "2000000000");
+        QCOMPARE(key("PIT37a", "P33"), std::string("2000000000,00"));
+        clickField(b, "p33");
+        b->editor()->clear();
+        QTest::keyClick(b->editor(), Qt::Key_Return);
+        QCOMPARE(key("PIT37a", "P33"), std::string("0,00")); // Enter on an emptied amount
+
+        type(b, "p34", "100");
+        clickField(b, "p34");
+        b->editor()->clear();
+        clickField(b, "p37"); // emptied and another field clicked: "0", recomputed at once
+        QCOMPARE(key("PIT37a", "P34"), std::string("0"));
+        QCOMPARE(key("PIT37a", "P36"), std::string("0,00"));
+    }
+
+    void pageOneOfPit37KeepsAClickedAwayValueForTheNextCommit() {
+        startWithNewSet("rbPit37", "rb6a");
+        PageWindow* a = openPit37('a');
+        QVERIFY(a);
+        clickField(a, "p5");
+        a->editor()->clear();
+        clickField(a, "p7");
+        QCOMPARE(a->findField("p5")->Caption, std::string("0"));
+        QCOMPARE(key("PIT37a", "P5"), std::string("(brak)")); // not yet committed
+        QTest::keyClicks(a->editor(), "US");
+        QTest::keyClick(a->editor(), Qt::Key_Return);
+        QCOMPARE(key("PIT37a", "P5"), std::string("0"));
+        QCOMPARE(key("PIT37a", "P7"), std::string("US"));
+    }
+
+    void pitZKeepsAnEmptiedAmount() {
+        startWithNewSet("rbPit36", "rb6a");
+        auto& boxes = ScriptedMessagePresenter::install();
+        boxes.answers = {1}; // "&TAK" to the PIT/Z question
+        clickToolbarButton("ActionPITZ");
+        QTRY_VERIFY(page("PITZa"));
+        QVERIFY(boxes.calls[0].text.contains("kredytu podatkowego"));
+        PageWindow* z = page("PITZa");
+        type(z, "p6", "50");
+        clickField(z, "p6");
+        z->editor()->clear();
+        clickField(z, "p10");
+        QCOMPARE(z->findField("p6")->Caption, std::string("50,00"));
+    }
+
+    void pit36TabGoesThroughP1311() {
+        startWithNewSet("rbPit36", "rb6b"); // p130 is the spouse's
+        clickToolbarButton("ActionPIT36");
+        QTRY_VERIFY(page("PIT36a"));
+        window->action("Action_c")->trigger();
+        QTRY_VERIFY(page("PIT36a")->page().letter == 'c');
+        PageWindow* c = page("PIT36a");
+        clickField(c, "p130");
+        QTest::keyClick(c->editor(), Qt::Key_Tab);
+        QCOMPARE(c->currentField(), std::string("p1311"));
+        QTest::keyClick(c->editor(), Qt::Key_Tab);
+        QCOMPARE(c->currentField(), std::string("p131"));
+        QTest::keyClick(c->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(c->currentField(), std::string("p1311"));
+    }
+
+    void pit38GainAndLossFromAbroadExcludeEachOther() {
+        startWithNewSet("rbPit38", nullptr);
+        clickToolbarButton("ActionPIT38");
+        QTRY_VERIFY(page("PIT38a"));
+        window->action("Action_b")->trigger();
+        QTRY_VERIFY(page("PIT38a")->page().letter == 'b');
+        PageWindow* b = page("PIT38a");
+        type(b, "p36", "5");
+        type(b, "p35", "100");
+        QCOMPARE(key("PIT38a", "P35"), std::string("100,00"));
+        QCOMPARE(key("PIT38a", "P36"), std::string("0,00"));
+    }
+
+    void pitBOwnerQuestionGivesTheNumberToTheSpouse() {
+        startWithNewSet("rbPit36", "rb6b");
+        auto& boxes = ScriptedMessagePresenter::install();
+        clickToolbarButton("ActionPITB");
+        QTRY_VERIFY(page("PITBa"));
+        boxes.answers = {2}; // "małżonek"
+        type(page("PITBa"), "p1", "5551234567");
+        QCOMPARE(boxes.calls.last().text, QStringLiteral("Dla kogo wystawiany jest formularz?"));
+        QCOMPARE(boxes.calls.last().buttons, (QStringList{"podatnik", "małżonek", ""}));
+        QCOMPARE(key("PIT36a", "P2"), std::string("5551234567"));
+        QCOMPARE(key("PIT36a", "P1"), std::string("(brak)"));
+        QCOMPARE(key("PITBa", "P1"), std::string("5551234567"));
+    }
+
     void simulatorOpensOnceAndOutlivesThePages() {
         startWithNewSet("rbPit37", "rb6a");
         clickToolbarButton("ActionRazemOsobno");
