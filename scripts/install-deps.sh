@@ -8,6 +8,7 @@ packages=(
     libcurl4-openssl-dev libarchive-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-liberation2
+    xvfb xauth
 )
 
 sudo=""
