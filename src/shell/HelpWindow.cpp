@@ -5,6 +5,11 @@
 #include <QPointer>
 #include <QTextBrowser>
 
+// The help topics are a resource of a static library: registered before the first use.
+static void registerHelpTopics() {
+    Q_INIT_RESOURCE(shell);
+}
+
 namespace HelpWindow {
 
 namespace {
@@ -19,6 +24,8 @@ QString contents() {
 } // namespace
 
 QString topicText(const QString& topic) {
+    static const bool registered = (registerHelpTopics(), true);
+    (void)registered;
     QFile file(":/help/" + topic + ".html");
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,15 +1,18 @@
 #include "TempFolder.h"
 #include "msgbox/ScriptedMessagePresenter.h"
 #include "pages/ProgramState.h"
+#include "shell/HelpWindow.h"
 #include "shell/TFormHis.h"
 #include "store/SetFiles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
 class TestStartDialog : public QObject {
     Q_OBJECT
@@ -124,6 +127,24 @@ private slots:
         QVERIFY(!child<QPushButton>(dialog, "btnUsun")->isEnabled());
         QVERIFY(CurrentSetFile.empty());
         RestoreDefaultMessagePresenter();
+    }
+
+    void helpButtonsShowTheKindsTopic() {
+        TFormHis dialog;
+        dialog.show();
+        click(dialog, "rbPit37Help");
+        QTextBrowser* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "HelpWindow" && top->isVisible())
+                help = qobject_cast<QTextBrowser*>(top);
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc - PIT-37"));
+        QVERIFY(help->toPlainText().contains("PIT-37"));
+        for (const char* topic : {"PIT-28", "PIT-36", "PIT-36L", "PIT-37", "PIT-38", "PIT-40",
+                                  "Instrukcja", "Licencja"})
+            QVERIFY2(!HelpWindow::topicText(topic).isEmpty(), topic);
+        QVERIFY(HelpWindow::topicText("PIT-99").isEmpty());
+        help->close();
     }
 
     void closingWithoutASetEndsTheProgram() {
