@@ -6,6 +6,7 @@
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
+#include "formengine/TPrevForm.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
 #include "pages/AttachmentOwner.h"
@@ -15,6 +16,8 @@
 #include "pages/ProgramState.h"
 #include "pages/SheetView.h"
 #include "pages/Taxation.h"
+#include "printing/PrintPlan.h"
+#include "printing/TFormPrePrint.h"
 #include "shell/Balloon.h"
 #include "shell/HelpWindow.h"
 #include "shell/MessagesPanel.h"
@@ -304,6 +307,9 @@ void TFormOkno_glowne::buildFormToolbar() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    add("Action2", QStringLiteral("&Drukuj..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+        &TFormOkno_glowne::printReturn);
+    formToolbar_->addSeparator();
     for (int i = 0; i < 5; ++i) {
         const char letter = static_cast<char>('a' + i);
         auto* tab = formToolbar_->addAction(QString::number(i + 1));
@@ -866,6 +872,43 @@ void TFormOkno_glowne::checkWholeReturn() {
     for (PageWindow* page : pageWindows())
         page->load();
     TFormPrePrintKom(text, TFormPrePrintKom::Mode::Checking, this).exec();
+}
+
+void TFormOkno_glowne::printReturn() {
+    const int answer = ChoiceBox(QStringLiteral("Czy chcesz sprawdzić całość zeznania "
+                                                "(deklarację główną i załączniki)?"),
+                                 kYes, kNo);
+    StoreBatch batch;
+    const QString text = QString::fromStdString(CheckWholeReturn());
+    batch.commit();
+    for (PageWindow* page : pageWindows())
+        page->load();
+    if (answer == 1 &&
+        TFormPrePrintKom(text, TFormPrePrintKom::Mode::Printing, this).exec() != QDialog::Accepted)
+        return;
+    TFormPrePrint choice(this);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    if (preview_)
+        preview_->close(); // the copies it shows are about to go
+    printList_.clear();
+    for (const PrintedPage& page : PrintedPages(choice.tickedBoxes())) {
+        auto copy = MakePageReport(page);
+        if (copy)
+            printList_.push_back(std::move(*copy));
+        else
+            InfoBox(QStringLiteral("Błąd: Plik jest uszkodzony %1")
+                        .arg(QString::fromStdString(page.className)));
+    }
+    if (printList_.empty())
+        return;
+    std::vector<TKVBReport*> reports;
+    for (const PageReport& copy : printList_)
+        reports.push_back(copy.report);
+    auto* preview = new TPrevForm;
+    preview_ = preview;
+    preview->prepare(reports);
+    preview->open(0);
 }
 
 void TFormOkno_glowne::openSimulator() {

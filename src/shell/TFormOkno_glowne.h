@@ -1,8 +1,11 @@
 #pragma once
 
+#include "printing/PageReport.h"
 #include <QMainWindow>
 #include <QPointer>
+
 #include <array>
+#include <vector>
 
 class MessagesPanel;
 class PageWindow;
@@ -87,6 +90,7 @@ private:
     void placeRuleMarkers(PageWindow* window);
     void placeWarningMarkers(PageWindow* window);
     void applyPendingTransfer();
+    void printReturn();
     void openSimulator();
     void startCalculator();
     void startUpdater();
@@ -101,6 +105,8 @@ private:
     QMdiSubWindow* toolbarSubWindow_ = nullptr;
     QPointer<QMdiSubWindow> simulator_;
     QPointer<PageWindow> lastActive_;
+    QPointer<QWidget> preview_;
+    std::vector<PageReport> printList_;
     TFormHis* startDialog_;
     QLabel* versionDate_ = nullptr;
     std::array<QAction*, 18> formActions_{};

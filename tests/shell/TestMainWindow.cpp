@@ -2,6 +2,7 @@
 #include "calc/MessageList.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
+#include "formengine/TPrevForm.h"
 #include "msgbox/ScriptedMessagePresenter.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
@@ -458,6 +459,28 @@ private slots:
         QCOMPARE(key("PIT36a", "P2"), std::string("5551234567"));
         QCOMPARE(key("PIT36a", "P1"), std::string("(brak)"));
         QCOMPARE(key("PITBa", "P1"), std::string("5551234567"));
+    }
+
+    void printingShowsTheChosenFormsInThePreview() {
+        startWithNewSet("rbPit37", "rb6a");
+        QVERIFY(openPit37('a'));
+        auto& boxes = ScriptedMessagePresenter::install();
+        boxes.answers = {2}; // no check shown: the forms are recomputed all the same
+        OnNextModal([](QWidget* choice) {
+            QCOMPARE(choice->windowTitle(), QStringLiteral("Wybierz formularze"));
+            Click(choice, "btnDrukuj");
+        });
+        window->action("Action2")->trigger();
+        QCOMPARE(boxes.calls[0].text, QStringLiteral("Czy chcesz sprawdzić całość zeznania "
+                                                     "(deklarację główną i załączniki)?"));
+        TPrevForm* preview = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TPrevForm*>(top); found && found->isVisible())
+                preview = found;
+        QVERIFY(preview);
+        QCOMPARE(preview->pageLabelText(), QStringLiteral("Strona : 1/3"));
+        QCOMPARE(key("PIT37a", "P59"), std::string("0")); // recomputed before printing
+        preview->close();
     }
 
     void simulatorOpensOnceAndOutlivesThePages() {
