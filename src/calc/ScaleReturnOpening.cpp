@@ -34,7 +34,3 @@ int OpenScaleReturn(const std::string& section, MessageGroup group) {
         copyIdentificationToSpouse();
     return method;
 }
-
-bool IsJointTaxation(int method) {
-    return method == 2 || method == 3;
-}

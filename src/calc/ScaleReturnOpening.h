@@ -10,6 +10,3 @@
 // spouse's empty surname and address fields (p21, p24 to p32) the taxpayer's (p9, p12 to p20);
 // the spouse's first name and date of birth are never copied. Returns the taxation method.
 int OpenScaleReturn(const std::string& section, MessageGroup group);
-
-// Methods 2 and 3: jointly with the spouse.
-bool IsJointTaxation(int method);

@@ -30,13 +30,10 @@ constexpr CheckedSection kSections[] = {
 
 // The count in an error header; 0 when it does not read as a whole number.
 int messageCount(const std::string& header) {
-    const std::string between = TextBetween(ValidationMessages::kErrorHeaderStart, header, "<br>");
-    const auto first = between.find_first_not_of(' ');
-    const auto last = between.find_last_not_of(' ');
-    if (first == std::string::npos)
-        return 0;
-    const char* begin = between.data() + first;
-    const char* end = between.data() + last + 1;
+    const std::string between =
+        TrimText(TextBetween(ValidationMessages::kErrorHeaderStart, header, "<br>"));
+    const char* begin = between.data();
+    const char* end = between.data() + between.size();
     int count = 0;
     const auto result = std::from_chars(begin, end, count);
     return result.ec == std::errc() && result.ptr == end ? count : 0;
@@ -56,8 +53,7 @@ std::string collectedMessages(const ValidationMessages& list) {
 } // namespace
 
 std::vector<std::string> SectionsToCheck() {
-    const int method = TaxationMethod();
-    const bool joint = method == 2 || method == 3;
+    const bool joint = JointTaxation();
     std::vector<std::string> sections;
     for (const auto& section : kSections)
         if ((joint || !section.spouseCopy) && SectionExists(section.name))

@@ -8,6 +8,7 @@
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 #include "pages/TaxScale.h"
+#include "pages/Taxation.h"
 
 #include <array>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "calc/ScaleReturnOpening.h"
 #include "pages/FieldHelpers.h"
 #include "pages/TaxScale.h"
+#include "pages/Taxation.h"
 
 namespace {
 

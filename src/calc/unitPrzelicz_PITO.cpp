@@ -120,9 +120,8 @@ void checkAgainstDeclaration(const DeclarationLimit* rule, long double total,
 void RecalculatePITO(const std::string& section) {
     SetCurrentSection(section);
     MessageList().Reset();
-    const int method = TaxationMethod();
     const int declaration = DeclarationIndex();
-    const bool joint = method == 2 || method == 3;
+    const bool joint = JointTaxation();
 
     if (!joint) {
         ClearFields(kSpouseColumns, "");

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool joint() {
-    const int method = TaxationMethod();
-    return method == 2 || method == 3;
-}
-
 bool firstPitO(const std::string& window) {
     return ReadFieldNumber("P4", "0", window) == 1;
 }
@@ -33,11 +28,11 @@ const std::vector<Rule>& rules() {
          "p95, p96, p97, p100, p101, p102, p105, p106, p107, p110, p111, p112, p115, p116, "
          "p117, p120, p126, p128, p130, p132, p134, p138, p141, p146, p148, p150, p152, p154, "
          "p156, p158, p161, p166, p169, p171, p177, p186, p188, p192",
-         [](const std::string&) { return joint(); }},
+         [](const std::string&) { return JointTaxation(); }},
         {"PIT37a", false,
          "p2, p21-p32, p60, p61, p64, p65, p67, p68, p69, p72, p73, p74, p77, p78, p79, p82, "
          "p88, p92, p103, p105",
-         [](const std::string&) { return joint(); }},
+         [](const std::string&) { return JointTaxation(); }},
         {"PIT28a", false, "p108, p111-p121, p123",
          [](const std::string&) { return Pit28Choice107() != 1; }},
         {"PIT28a", false, "p105, p106",
@@ -50,7 +45,7 @@ const std::vector<Rule>& rules() {
         {"PITOa", true, "p21, p22", [](const std::string&) { return DeclarationIndex() != 0; }},
         {"PITOa", true,
          "p2, p8, p9, p10, p12, p14, p16, p18, p20, p22, p25, p29, p31, p34, p49, p62",
-         [](const std::string&) { return joint(); }},
+         [](const std::string&) { return JointTaxation(); }},
         {"PITOa", true, "p1, p2, p5-p10, p11-p25, p28-p34", firstPitO, true},
         {"PITZGa", true, "p9-p26", [](const std::string&) { return DeclarationIndex() == 1; }},
         {"PITZGa", true, "p30, p31",
@@ -83,4 +78,9 @@ void ApplyAvailabilityRules(const std::string& windowName, FieldAvailability& pa
             page.setAvailable(field, available && (!rule.keep || page.isAvailable(field)));
         }
     }
+    // PIT-28: p109 and p110 take entries only for the choice of art. 11 ust. 2 (p107b).
+    if (windowName == "PIT28a")
+        for (const char* field : {"p109", "p110"})
+            if (page.hasField(field))
+                page.setPlain(field, Pit28Choice107() != 2);
 }

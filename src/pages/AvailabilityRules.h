@@ -10,6 +10,8 @@ public:
     virtual bool hasField(std::string_view field) const = 0;
     virtual bool isAvailable(std::string_view field) const = 0;
     virtual void setAvailable(std::string_view field, bool available) = 0;
+    // A plain field: no tool tip, the default cursor, no clicks (or back to clickable).
+    virtual void setPlain(std::string_view field, bool plain) = 0;
 };
 
 // After every calculation: makes the fields of the window's page available or not by the state

@@ -1,5 +1,6 @@
 #include "pages/FieldCommit.h"
 
+#include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 namespace {
 
 constexpr long double kLimit = 2000000000.1L;
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The fields in the order Tab walks them: by number through the page's range, p1311 between
 // p130 and p131 on PIT-36 page c, p3a and p3b in place of p3 on PIT/ZG.
@@ -45,9 +39,10 @@ std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& e
                                             const std::string& noValue, std::string& error) {
     if (kind == FieldKind::Text)
         return editorText;
-    if (trimmed(editorText).empty())
+    const std::string text = TrimText(editorText);
+    if (text.empty())
         return noValue;
-    const auto value = ParseNumber(trimmed(editorText));
+    const auto value = ParseNumber(text);
     if (!value) {
         error = "'" + editorText + "' is not a valid floating point value";
         return std::nullopt;

@@ -15,15 +15,6 @@ std::string_view sectionOrCurrent(std::string_view section) {
     return section.empty() ? std::string_view(currentSection) : section;
 }
 
-// Blanks and control characters at both ends go.
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 std::string numberedKey(std::string_view section, int first, int i) {
     return "P" + std::to_string(first + i + (section == "PIT28a" && i >= 3 ? 1 : 0));
 }
@@ -49,14 +40,26 @@ long double ReadFieldNumber(std::string_view field, std::string_view defaultText
 }
 
 void WriteField(std::string_view field, std::string_view text, std::string_view section) {
+    Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), FieldKey(field), text);
+}
+
+std::string TrimText(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string FieldKey(std::string_view field) {
     std::string key(field);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), key, text);
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return key;
 }
 
 long double TextToNumber(std::string_view text, long double defaultNumber) {
-    const auto t = trimmed(text);
+    const std::string t = TrimText(text);
     if (t.empty())
         return defaultNumber;
     return ParseNumber(t).value_or(defaultNumber);

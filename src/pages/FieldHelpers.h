@@ -20,6 +20,11 @@ long double ReadFieldNumber(std::string_view field, std::string_view defaultText
 // Writes the text under the field's key; a new key is spelt in upper case (P6A).
 void WriteField(std::string_view field, std::string_view text, std::string_view section = {});
 
+// The text without the blanks and control characters at both ends.
+std::string TrimText(std::string_view text);
+// The key a field is stored under: its name in upper case (P6A).
+std::string FieldKey(std::string_view field);
+
 // The number the trimmed text spells with the decimal comma, or the default.
 long double TextToNumber(std::string_view text, long double defaultNumber);
 // Money results rounded twice: "%.2f" is first done as "%.3f", "%.1f" as "%.2f", "%.0f" as "%.1f".

@@ -4,44 +4,24 @@
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
+#include "formengine/TextCompare.h"
 #include "msgbox/ApplicationErrors.h"
 #include "msgbox/ProgramMessage.h"
 #include "pages/CheckBoxGroups.h"
 #include "pages/FieldCommit.h"
 #include "pages/FieldHelpers.h"
-#include "pages/ProgramState.h"
+#include "pages/PageValues.h"
 #include "pages/SheetView.h"
-#include "store/Store.h"
 
 #include <QToolButton>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <list>
 
 namespace {
 
 constexpr TCursor crNo = TCursor(-18);
-
-bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-std::string upperCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 FieldKind kindOf(const TKVBEditField& field) {
     return static_cast<FieldKind>(field.Tag);
@@ -141,25 +121,18 @@ std::vector<TKVBEditField*> PageWindow::valueFields() const {
 
 TKVBEditField* PageWindow::findField(std::string_view name) const {
     for (TKVBEditField* field : valueFields())
-        if (sameName(field->Name(), name))
+        if (SameText(field->Name(), name))
             return field;
     return nullptr;
 }
 
 void PageWindow::load() {
-    Store& store = Store::instance();
-    const std::string section = objectName().toStdString();
-    for (TKVBEditField* field : valueFields())
-        field->Caption =
-            store.readKey(DataSetPath(), section, upperCase(field->Name()), field->ClearValue);
+    LoadPageValues(*form_, objectName().toStdString());
     sheet_->update();
 }
 
 void PageWindow::save() {
-    Store& store = Store::instance();
-    const std::string section = objectName().toStdString();
-    for (TKVBEditField* field : valueFields())
-        store.writeKey(DataSetPath(), section, upperCase(field->Name()), field->Caption);
+    SavePageValues(*form_, objectName().toStdString());
 }
 
 // ---- the page controller ----
@@ -212,7 +185,7 @@ void PageWindow::storeOpenEdit() {
         field->Caption = text;
         return;
     }
-    if (!trimmed(text).empty())
+    if (!TrimText(text).empty())
         field->Caption = text;
     else if (page_.className != "TPITBa" && page_.className != "TPITZa" &&
              page_.className != "TPITZb")
@@ -252,7 +225,7 @@ void PageWindow::editorExited() {
         // PIT-38: a gain from abroad and a loss exclude each other.
         const std::pair<const char*, const char*> exclusive[] = {{"p35", "p36"}, {"p36", "p35"}};
         for (const auto& [stored, other] : exclusive)
-            if (page_.className == "TPIT38b" && sameName(field->Name(), stored) &&
+            if (page_.className == "TPIT38b" && SameText(field->Name(), stored) &&
                 TextToNumber(*caption, 0) > 0)
                 findField(other)->Caption = "0,00";
     }
@@ -337,18 +310,20 @@ bool PageWindow::isAvailable(std::string_view field) const {
     return f && f->ShowHint;
 }
 
-void PageWindow::setAvailable(std::string_view field, bool available) {
+// Clickability switches the tool tip, the hint and the hand cursor together; a field that takes
+// no clicks shows `otherwise` as its cursor.
+void PageWindow::setClickable(std::string_view field, bool clickable, TCursor otherwise) {
     if (TKVBEditField* f = findField(field)) {
-        f->ShowHint = available;
-        f->Hint = available ? "Kliknij" : "";
-        f->Cursor = available ? crHandPoint : crNo;
+        f->ShowHint = clickable;
+        f->Hint = clickable ? "Kliknij" : "";
+        f->Cursor = clickable ? crHandPoint : otherwise;
     }
 }
 
+void PageWindow::setAvailable(std::string_view field, bool available) {
+    setClickable(field, available, crNo);
+}
+
 void PageWindow::setPlain(std::string_view field, bool plain) {
-    if (TKVBEditField* f = findField(field)) {
-        f->ShowHint = !plain;
-        f->Hint = plain ? "" : "Kliknij";
-        f->Cursor = plain ? crDefault : crHandPoint;
-    }
+    setClickable(field, !plain, crDefault);
 }

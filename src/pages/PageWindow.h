@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formengine/KVBTypes.h"
 #include "pages/AvailabilityRules.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
@@ -54,17 +55,17 @@ public:
     void removeMarkers(int tag);
     QList<QToolButton*> markers(int tag) const;
 
-    // A field made plain: no tool tip, the default cursor, no clicks (or back to clickable).
-    void setPlain(std::string_view field, bool plain);
     bool hasField(std::string_view field) const override;
     bool isAvailable(std::string_view field) const override;
     void setAvailable(std::string_view field, bool available) override;
+    void setPlain(std::string_view field, bool plain) override;
 
 signals:
     void commitRequested(PageWindow* window);
 
 private:
     void setUpEditor(const TKVBForm* description);
+    void setClickable(std::string_view field, bool clickable, TCursor otherwise);
     void editorExited();
     void leaveEditor();
     void tabPressed(bool backwards);

@@ -1,5 +1,6 @@
 #include "pages/SetCatalogue.h"
 
+#include "pages/FieldHelpers.h"
 #include "store/SetFiles.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
@@ -26,13 +27,6 @@ constexpr std::array<LabelSource, 6> kLabelSources = {{
     {Declaration::PIT40, "PIT40a", "P8", nullptr, "(PIT-40)"},
 }};
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 Declaration kindOf(const std::string& setPath) {
     return DeclarationFromText(Store::instance().readKey(setPath, "MAIN", "PIT", ""));
 }
@@ -48,9 +42,9 @@ std::string SetLabel(const std::string& setPath) {
     for (const LabelSource& source : kLabelSources) {
         if (source.kind != kind)
             continue;
-        first = trimmed(store.readKey(setPath, source.section, source.first, ""));
+        first = TrimText(store.readKey(setPath, source.section, source.first, ""));
         if (source.second)
-            second = trimmed(store.readKey(setPath, source.section, source.second, ""));
+            second = TrimText(store.readKey(setPath, source.section, source.second, ""));
         suffix = source.suffix;
     }
     if (first.empty() && second.empty())

@@ -46,6 +46,14 @@ int TaxationMethod() {
     }
 }
 
+bool IsJointTaxation(int method) {
+    return method == 2 || method == 3;
+}
+
+bool JointTaxation() {
+    return IsJointTaxation(TaxationMethod());
+}
+
 int Pit28Choice107() {
     if (DeclarationIndex() != kPit28)
         return -1;

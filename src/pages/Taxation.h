@@ -12,5 +12,9 @@ int TaxationChoice(std::string_view section);
 // 1 individually, 2 and 3 jointly with the spouse, 4 as a single parent, 0 not chosen.
 // PIT-28 and PIT-38 count as 1; PIT-36L and sets without a declaration as 0.
 int TaxationMethod();
+// Methods 2 and 3: jointly with the spouse.
+bool IsJointTaxation(int method);
+// The open set is taxed jointly with the spouse.
+bool JointTaxation();
 // PIT-28 only (otherwise -1): 1 for p107a ticked, 2 for p107b, 0 for neither.
 int Pit28Choice107();

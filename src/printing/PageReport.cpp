@@ -6,29 +6,25 @@
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBReport.h"
+#include "pages/FieldHelpers.h"
 #include "pages/PageDescriptions.h"
-#include "pages/ProgramState.h"
+#include "pages/PageValues.h"
 #include "pages/TextSpans.h"
-#include "store/Store.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
-std::string upperCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 // Every occurrence of `from`, letter case ignored, becomes `to`.
-std::string replacedIgnoringCase(std::string text, const std::string& from, const std::string& to) {
-    const std::string folded = upperCase(from);
-    for (std::size_t at = upperCase(text).find(folded); at != std::string::npos;
-         at = upperCase(text).find(folded, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+std::string replacedIgnoringCase(const std::string& text, const std::string& from,
+                                 const std::string& to) {
+    const std::string folded = FieldKey(text);
+    const std::string wanted = FieldKey(from);
+    std::string replaced;
+    std::size_t done = 0;
+    for (auto at = folded.find(wanted); at != std::string::npos; at = folded.find(wanted, done)) {
+        replaced.append(text, done, at - done).append(to);
+        done = at + from.size();
+    }
+    return replaced.append(text, done);
 }
 
 // The page's text as a report: no event links, no editability, plain fields.
@@ -60,10 +56,7 @@ std::optional<PageReport> MakePageReport(const PrintedPage& page) {
     if (description.empty())
         return std::nullopt;
     const PageDescription loaded = ReadPageDescription(description);
-    Store& store = Store::instance();
-    for (TKVBEditField* field : loaded.page->ComponentsOf<TKVBEditField>())
-        field->Caption =
-            store.readKey(DataSetPath(), page.section, upperCase(field->Name()), field->ClearValue);
+    LoadPageValues(*loaded.page, page.section);
     PageReport copy;
     try {
         copy.form = ReadComponentText(reportText(WriteComponentText(*loaded.page)));

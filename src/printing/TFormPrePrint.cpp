@@ -79,13 +79,10 @@ std::vector<std::string> TFormPrePrint::tickedBoxes() const {
 // Each box takes part when its form may be in the set (the spouse's copies under joint
 // taxation only) and starts ticked when the set holds the form.
 void TFormPrePrint::showEvent(QShowEvent* event) {
-    const int method = TaxationMethod();
-    const bool joint = method == 2 || method == 3;
+    const bool joint = JointTaxation();
     for (const PrintBox& form : PrintBoxes()) {
         QCheckBox* box = this->box(QString::fromStdString(form.caption));
-        const bool allowed = AllowedForms[MainPageIndexOf(
-            form.section == "PITMa_M" || form.section == "PITXa_M" ? form.section
-                                                                   : form.firstPage)];
+        const bool allowed = AllowedForms[MainPageIndexOf(form.section)];
         const bool enabled = allowed && (!spouses(box->text()) || joint);
         box->setEnabled(enabled);
         box->setChecked(enabled && Store::instance().sectionExists(DataSetPath(), form.section));

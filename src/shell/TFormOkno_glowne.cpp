@@ -108,15 +108,6 @@ const QString kCaption = QStringLiteral("Informacja");
 const QString kYes = QStringLiteral("&TAK");
 const QString kNo = QStringLiteral("&NIE");
 
-bool joint() {
-    const int method = TaxationMethod();
-    return method == 2 || method == 3;
-}
-
-std::string setPath() {
-    return DataSetPath();
-}
-
 QString pitZQuestion() {
     return QStringLiteral(
         "\r\nZałącznik PIT/Z wypełniają podatnicy korzystający z tzw. \"kredytu "
@@ -523,21 +514,14 @@ void TFormOkno_glowne::recomputeForm(PageWindow* window) {
 }
 
 void TFormOkno_glowne::applyAvailabilityRules() {
-    for (PageWindow* page : pageWindows()) {
+    for (PageWindow* page : pageWindows())
         ApplyAvailabilityRules(page->objectName().toStdString(), *page);
-        if (page->objectName() != QLatin1String("PIT28a"))
-            continue;
-        // p109 and p110 take entries only for the choice of art. 11 ust. 2 (p107b).
-        const bool takesEntries = Pit28Choice107() == 2;
-        for (const char* field : {"p109", "p110"})
-            page->setPlain(field, !takesEntries);
-    }
 }
 
 // ---- form actions ----
 
 void TFormOkno_glowne::runFormAction(int index) {
-    if ((index == kPitM || index == kPitX) && joint()) {
+    if ((index == kPitM || index == kPitX) && JointTaxation()) {
         QWidget* button = toolbar_->buttonFor(formActions_[index]);
         QMenu* menu = index == kPitM ? pitMMenu_ : pitXMenu_;
         menu->popup(button ? button->mapToGlobal(QPoint(10, 10)) : QCursor::pos());
@@ -549,7 +533,7 @@ void TFormOkno_glowne::runFormAction(int index) {
 void TFormOkno_glowne::runPageAction(int index) {
     const QString page = QString::fromLatin1(kFormActions[index].page);
     if (index == kPitZ && AllowedForms[kPit36] &&
-        !Store::instance().sectionExists(setPath(), "PITZa") &&
+        !Store::instance().sectionExists(DataSetPath(), "PITZa") &&
         ChoiceBox(pitZQuestion(), kYes, kNo) == 2)
         return;
     const bool instances = index == kPitB || index == kPitO || index == kPitZG;
@@ -571,7 +555,7 @@ void TFormOkno_glowne::runPageAction(int index) {
 
 void TFormOkno_glowne::openForm(const QString& firstPage) {
     const std::string page = firstPage.toStdString();
-    const auto found = Store::instance().listInstances(setPath(), page);
+    const auto found = Store::instance().listInstances(DataSetPath(), page);
     QStringList instances;
     for (const auto& section : found)
         instances.append(QString::fromStdString(section));
@@ -579,7 +563,7 @@ void TFormOkno_glowne::openForm(const QString& firstPage) {
     if (instances.isEmpty()) {
         if (firstPage == "PITOa") {
             StoreBatch batch;
-            Store::instance().writeKey(setPath(), "PITOa", "P4", "1");
+            Store::instance().writeKey(DataSetPath(), "PITOa", "P4", "1");
             CopyIdentification(-1, kPitO, "", "", true);
             batch.commit();
         }
@@ -593,16 +577,13 @@ void TFormOkno_glowne::openForm(const QString& firstPage) {
                            QStringLiteral("Wczytaj"), QStringLiteral("Anuluj"));
     }
     if (answer == 1) {
-        QStringList open;
-        for (PageWindow* window : pageWindows())
-            open.append(window->objectName());
         std::vector<std::string> openNames;
-        for (const QString& name : open)
-            openNames.push_back(name.toStdString());
+        for (PageWindow* window : pageWindows())
+            openNames.push_back(window->objectName().toStdString());
         const QString section =
-            QString::fromStdString(FirstFreeInstanceName(setPath(), page, openNames));
+            QString::fromStdString(FirstFreeInstanceName(DataSetPath(), page, openNames));
         if (firstPage == "PITOa")
-            CreatePitOInstance(setPath(), section.toStdString());
+            CreatePitOInstance(DataSetPath(), section.toStdString());
         openInstance(firstPage, section);
     } else if (answer == 2) {
         chooseSavedInstance(firstPage, instances);
@@ -693,7 +674,7 @@ void TFormOkno_glowne::deleteActivePage() {
     const std::string section = active->objectName().toStdString();
     Store& store = Store::instance();
     if (SplitAt(section, '_', '1') == "PITOa" &&
-        ReadFieldNumber("P4", "0", section) != store.countInstances(setPath(), "PITOa")) {
+        ReadFieldNumber("P4", "0", section) != store.countInstances(DataSetPath(), "PITOa")) {
         InfoBox(QStringLiteral("Usunięcie tego załącznika spowodowałoby powstanie luki w "
                                "numeracji załączników.\r\nMożliwe jest usunięcie załącznika "
                                "PIT/O, oznaczonego najwyższym numerem (usuwanie od końca)."));
@@ -702,7 +683,7 @@ void TFormOkno_glowne::deleteActivePage() {
     if (ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć formularz z zestawu?"), kYes, kNo) !=
         1)
         return;
-    store.deleteCommand(setPath(), "DELETE", section);
+    store.deleteCommand(DataSetPath(), "DELETE", section);
     subWindowOf(active)->close();
 }
 

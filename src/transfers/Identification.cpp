@@ -19,11 +19,6 @@ const BlockPairs kStraight = {{A, A}, {B, B}, {C, C}, {D, D}};
 const BlockPairs kSourceIsSpouses = {{A, C}, {B, D}};
 const BlockPairs kDestinationIsSpouses = {{C, A}, {D, B}};
 
-bool jointTaxation() {
-    const int method = TaxationMethod();
-    return method == 2 || method == 3;
-}
-
 // The spouse's blocks of PIT/D and PIT/O are copied only for joint taxation (PIT/D and PIT-2K
 // share them always).
 bool spouseBlocksSkipped(int source, int destination) {
@@ -31,7 +26,7 @@ bool spouseBlocksSkipped(int source, int destination) {
         source == kPitD || source == kPitO || destination == kPitD || destination == kPitO;
     const bool pitDAnd2K =
         (source == kPitD && destination == kPit2K) || (source == kPit2K && destination == kPitD);
-    return pitDOrO && !jointTaxation() && !pitDAnd2K;
+    return pitDOrO && !JointTaxation() && !pitDAnd2K;
 }
 
 BlockPairs matching(const std::string& given, const std::string& other, bool givenIsSource) {

@@ -20,6 +20,7 @@ public:
     void setAvailable(std::string_view field, bool available) override {
         available_.at(std::string(field)) = available;
     }
+    void setPlain(std::string_view field, bool plain) override { setAvailable(field, !plain); }
     std::string unavailable() const {
         std::string names;
         for (const auto& [name, available] : available_)

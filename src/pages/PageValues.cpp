@@ -1,0 +1,20 @@
+#include "pages/PageValues.h"
+
+#include "formengine/TKVBEditField.h"
+#include "formengine/TKVBForm.h"
+#include "pages/FieldHelpers.h"
+#include "pages/ProgramState.h"
+#include "store/Store.h"
+
+void LoadPageValues(TKVBForm& page, const std::string& section) {
+    Store& store = Store::instance();
+    for (TKVBEditField* field : page.ComponentsOf<TKVBEditField>())
+        field->Caption =
+            store.readKey(DataSetPath(), section, FieldKey(field->Name()), field->ClearValue);
+}
+
+void SavePageValues(const TKVBForm& page, const std::string& section) {
+    Store& store = Store::instance();
+    for (const TKVBEditField* field : page.ComponentsOf<TKVBEditField>())
+        store.writeKey(DataSetPath(), section, FieldKey(field->Name()), field->Caption);
+}
