@@ -22,11 +22,11 @@ void copyIdentificationToSpouse() {
 
 } // namespace
 
-int OpenScaleReturn(const std::string& section, MessageGroup group) {
+TaxMethod OpenScaleReturn(const std::string& section, MessageGroup group) {
     SetCurrentSection(section);
     MessageList().Reset();
-    const int method = TaxationMethod();
-    if (method == 0)
+    const TaxMethod method = TaxationMethod();
+    if (method == TaxMethod::None)
         RegisterMessage(group, 0);
     if (!Ticked("p8a") && !Ticked("p8b"))
         RegisterMessage(group, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/MessageTable.h"
+#include "pages/Taxation.h"
 
 #include <string>
 
@@ -9,4 +10,4 @@
 // chosen and message 1 when no purpose is ticked (p8a, p8b), and under joint taxation give the
 // spouse's empty surname and address fields (p21, p24 to p32) the taxpayer's (p9, p12 to p20);
 // the spouse's first name and date of birth are never copied. Returns the taxation method.
-int OpenScaleReturn(const std::string& section, MessageGroup group);
+TaxMethod OpenScaleReturn(const std::string& section, MessageGroup group);

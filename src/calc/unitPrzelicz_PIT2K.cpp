@@ -17,7 +17,7 @@ void RecalculatePIT2K(const std::string& section) {
     MessageList().Reset();
 
     // A single parent files without the spouse's data.
-    if (TaxationMethod() == 4) {
+    if (TaxationMethod() == TaxMethod::SingleParent) {
         ClearFields({"p2"}, "");
         ClearFields(PositionRange(15, 26), "");
     }

@@ -154,8 +154,8 @@ void incomeToBeTaxed() {
 
 // The tax of the base p162. Foreign income (p160, p161) stays out of the base but raises the
 // rate: the scale's average rate on the income with it, as a percentage rounded twice.
-long double taxOfBase(int method) {
-    const bool halved = method != 1;
+long double taxOfBase(TaxMethod method) {
+    const bool halved = method != TaxMethod::Individual;
     const long double base = Num("p162");
     if (Num("p160") == 0 && Num("p161") == 0)
         return halved ? 2 * TaxByScale(base) : TaxByScale(base);
@@ -204,7 +204,7 @@ void taxAfterDeductions() {
 } // namespace
 
 void RecalculatePIT36(const std::string& section) {
-    const int method = OpenScaleReturn(section, kGroup);
+    const TaxMethod method = OpenScaleReturn(section, kGroup);
     const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
@@ -221,7 +221,7 @@ void RecalculatePIT36(const std::string& section) {
     checkDeductionsFromIncome(joint);
     incomeToBeTaxed();
 
-    WriteWholeNumber("p162", method == 1 ? Num("p159") : Num("p159") / 2);
+    WriteWholeNumber("p162", method == TaxMethod::Individual ? Num("p159") : Num("p159") / 2);
     WriteRoundedTwice("p163", taxOfBase(method));
     writeNotBelowZero("p167", (Num("p163") + Num("p164")) - (Num("p165") + Num("p166")));
 

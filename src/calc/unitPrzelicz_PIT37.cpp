@@ -56,7 +56,7 @@ void incomeRowsAndTotals(const IncomeColumns& c) {
 } // namespace
 
 void RecalculatePIT37(const std::string& section) {
-    const int method = OpenScaleReturn(section, kGroup);
+    const TaxMethod method = OpenScaleReturn(section, kGroup);
     const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
@@ -91,9 +91,9 @@ void RecalculatePIT37(const std::string& section) {
     WriteAmount("p96", Num("p94") - Num("p95"));
     WriteAmount("p97", income - (Num("p91") + Num("p92") + Num("p93") + Num("p95")));
 
-    WriteWholeNumber("p98", method == 1 ? Num("p97") : Num("p97") / 2);
+    WriteWholeNumber("p98", method == TaxMethod::Individual ? Num("p97") : Num("p97") / 2);
     const long double scaleTax = TaxByScale(Num("p98"));
-    WriteRoundedTwice("p99", method == 1 ? scaleTax : 2 * scaleTax);
+    WriteRoundedTwice("p99", method == TaxMethod::Individual ? scaleTax : 2 * scaleTax);
     WriteAmount("p101", Num("p99") + Num("p100"));
 
     const long double health = Num("p102") + (joint ? Num("p103") : 0);

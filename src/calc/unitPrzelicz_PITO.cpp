@@ -17,7 +17,6 @@
 namespace {
 
 constexpr auto kGroup = MessageGroup::PitO;
-constexpr int kPit28 = 0;
 constexpr long double kInternetLimit = 760;
 constexpr long double kDonationsRate = 0.06L;
 
@@ -27,7 +26,7 @@ const std::vector<std::string> kSpouseColumns = {"p2",  "p8",  "p9",  "p10", "p1
 
 // A limit taken from the declaration: the sum of `base` less the sum of `deducted`.
 struct DeclarationLimit {
-    int declaration; // DeclarationIndex the rule belongs to
+    Form declaration; // the declaration the rule belongs to
     std::vector<std::string> base;
     std::vector<std::string> deducted;
     int message;
@@ -35,27 +34,27 @@ struct DeclarationLimit {
 };
 
 const DeclarationLimit kIncomeLimits[] = {
-    {0, {"p42", "p49"}, {"p62", "p63"}, 4, 16},
-    {1, {"p135"}, {}, 5, 17},
-    {3, {"p89"}, {}, 6, 18},
+    {Form::PIT28, {"p42", "p49"}, {"p62", "p63"}, 4, 16},
+    {Form::PIT36, {"p135"}, {}, 5, 17},
+    {Form::PIT37, {"p89"}, {}, 6, 18},
 };
 const DeclarationLimit kSpouseIncomeLimits[] = {
-    {1, {"p136"}, {}, 7, 19},
-    {3, {"p90"}, {}, 8, 20},
+    {Form::PIT36, {"p136"}, {}, 7, 19},
+    {Form::PIT37, {"p90"}, {}, 8, 20},
 };
 const DeclarationLimit kTaxLimits[] = {
-    {0, {"p96"}, {"p97"}, 9, -1},
-    {1, {"p167"}, {"p168"}, 10, -1},
-    {3, {"p101"}, {"p102"}, 11, -1},
+    {Form::PIT28, {"p96"}, {"p97"}, 9, -1},
+    {Form::PIT36, {"p167"}, {"p168"}, 10, -1},
+    {Form::PIT37, {"p101"}, {"p102"}, 11, -1},
 };
 const DeclarationLimit kJointTaxLimits[] = {
-    {1, {"p167"}, {"p168", "p169"}, 12, -1},
-    {3, {"p101"}, {"p102", "p103"}, 13, -1},
+    {Form::PIT36, {"p167"}, {"p168", "p169"}, 12, -1},
+    {Form::PIT37, {"p101"}, {"p102", "p103"}, 13, -1},
 };
 
 const DeclarationLimit* ruleFor(int declaration, std::span<const DeclarationLimit> rules) {
     for (const auto& rule : rules)
-        if (rule.declaration == declaration)
+        if (FormIndex(rule.declaration) == declaration)
             return &rule;
     return nullptr;
 }
@@ -104,7 +103,7 @@ void checkAgainstDeclaration(const DeclarationLimit* rule, long double total,
                              const char* donations) {
     if (!rule)
         return;
-    const std::string declaration(MainPageTable[rule->declaration]);
+    const std::string declaration(MainPageTable[FormIndex(rule->declaration)]);
     const long double base = SumFieldsInSection(rule->base, declaration);
     if (Exceeds(total, base - SumFieldsInSection(rule->deducted, declaration)))
         RegisterMessage(kGroup, rule->message);
@@ -127,7 +126,7 @@ void RecalculatePITO(const std::string& section) {
         ClearFields(kSpouseColumns, "");
         ClearFields({"p27", "p36"}, "");
     }
-    if (declaration == kPit28)
+    if (declaration == FormIndex(Form::PIT28))
         ClearFields({"p21", "p22"}, "");
     if (Num("p4") != 1) {
         clearPartsBAndC();

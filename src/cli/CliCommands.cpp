@@ -2,13 +2,13 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
-#include "calc/WholeReturnCheck.h"
+#include "cli/ConsoleReturnView.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
 #include "pages/ProgramState.h"
 #include "pages/SetCatalogue.h"
+#include "session/ReturnSession.h"
 #include "store/Store.h"
-#include "store/StoreBatch.h"
 
 #include <exception>
 #include <functional>
@@ -80,9 +80,8 @@ int recalc(const Arguments& a, Output& o) {
         return kFailure;
     }
     openSet(file);
-    StoreBatch batch;
-    RecomputeForm(section);
-    batch.commit();
+    ConsoleReturnView view;
+    ReturnSession(view).recompute(section);
     for (const auto& line : MessageList().lines())
         o.print(line);
     return kSuccess;
@@ -90,10 +89,8 @@ int recalc(const Arguments& a, Output& o) {
 
 int check(const Arguments& a, Output& o) {
     openSet(a[0]);
-    StoreBatch batch;
-    const std::string text = CheckWholeReturn();
-    batch.commit();
-    o.print(text);
+    ConsoleReturnView view;
+    o.print(ReturnSession(view).checkWholeReturn().value_or(""));
     return kSuccess;
 }
 

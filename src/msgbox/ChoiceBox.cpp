@@ -3,6 +3,6 @@
 #include "msgbox/ProgramMessage.h"
 
 int ChoiceBox(const QString& text, const QString& button1, const QString& button2,
-              const QString& button3, const QString& caption) {
-    return ProgramMessage().ShowChoose(caption, text, button1, button2, button3);
+              const QString& button3, const QString& caption, int defaultButton) {
+    return ProgramMessage().ShowChoose(caption, text, button1, button2, button3, defaultButton);
 }

@@ -23,6 +23,12 @@ MessageDialog::MessageDialog(const QString& caption, const QString& text, QMessa
     }
 }
 
+void MessageDialog::setDefaultPosition(int position) {
+    if (position >= 1 && position <= m_buttons.size())
+        if (auto* button = qobject_cast<QPushButton*>(m_buttons[position - 1]))
+            setDefaultButton(button);
+}
+
 int MessageDialog::run() {
     exec();
     const qsizetype index = m_buttons.indexOf(clickedButton());

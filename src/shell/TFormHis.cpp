@@ -205,7 +205,8 @@ void TFormHis::removeSelected() {
         return;
     const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw z wszystkimi "
                                                 "zapisanymi formularzami?"),
-                                 QStringLiteral("&TAK"), QStringLiteral("&NIE"));
+                                 QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString(),
+                                 QStringLiteral("Informacja"), 2);
     if (answer != 1)
         return;
     const std::string file = SetFileName(numbers_[row]);

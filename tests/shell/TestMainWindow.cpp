@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(key("PIT37a", "P35"), std::string("1000,00"));
         QCOMPARE(b->findField("p35")->Caption, std::string("1000,00"));
 
-        window->action("Action3")->trigger(); // "&Zamknij"
+        window->action("ActionZamknij")->trigger(); // "&Zamknij"
         QTRY_COMPARE(window->pageWindows().size(), 0);
         QVERIFY(openPit37('a'));
         window->action("Action_b")->trigger();
@@ -271,7 +271,7 @@ private slots:
         QTRY_VERIFY(!page("PITOa_2"));
         QVERIFY(!Store::instance().sectionExists(DataSetPath(), "PITOa_2"));
 
-        window->action("Action5")->trigger();
+        window->action("ActionZamknijWszystkie")->trigger();
         QTRY_COMPARE(window->pageWindows().size(), 0);
         boxes.answers = {2}; // "Wczytaj" with two saved: the list of saved documents
         clickToolbarButton("ActionPITO");
@@ -336,7 +336,7 @@ private slots:
         startWithNewSet("rbPit37", "rb6a");
         Store::instance().writeKey(DataSetPath(), "PIT37a", "P87", "10,00");
         QVERIFY(openPit37('a'));
-        window->action("ActionTestBierz")->trigger(); // F5
+        window->action("ActionSprawdzFormularz")->trigger(); // F5
         PageWindow* a = page("PIT37a");
         QVERIFY(window->messagesPanel()->markup().contains("Poz.87"));
         QCOMPARE(a->markers(90).size(), 1); // p8a (Poz.8); p87 is on page b
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(a->markers(90)[0]->geometry().topLeft(), QPoint(p8a.left + 10, p8a.top - 20));
         window->action("Action_b")->trigger();
         QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
-        window->action("ActionTestBierz")->trigger();
+        window->action("ActionSprawdzFormularz")->trigger();
         QCOMPARE(page("PIT37a")->markers(90).size(), 3); // p87, p91 and p93
     }
 
@@ -383,27 +383,12 @@ private slots:
         type(b, "p34", "100");
         clickField(b, "p34");
         b->editor()->clear();
-        clickField(b, "p37"); // emptied and another field clicked: "0", recomputed at once
-        QCOMPARE(key("PIT37a", "P34"), std::string("0"));
+        clickField(b, "p37"); // emptied and another field clicked: as Enter, recomputed at once
+        QCOMPARE(key("PIT37a", "P34"), std::string("0,00"));
         QCOMPARE(key("PIT37a", "P36"), std::string("0,00"));
     }
 
-    void pageOneOfPit37KeepsAClickedAwayValueForTheNextCommit() {
-        startWithNewSet("rbPit37", "rb6a");
-        PageWindow* a = openPit37('a');
-        QVERIFY(a);
-        clickField(a, "p5");
-        a->editor()->clear();
-        clickField(a, "p7");
-        QCOMPARE(a->findField("p5")->Caption, std::string("0"));
-        QCOMPARE(key("PIT37a", "P5"), std::string("(brak)")); // not yet committed
-        QTest::keyClicks(a->editor(), "US");
-        QTest::keyClick(a->editor(), Qt::Key_Return);
-        QCOMPARE(key("PIT37a", "P5"), std::string("0"));
-        QCOMPARE(key("PIT37a", "P7"), std::string("US"));
-    }
-
-    void pitZKeepsAnEmptiedAmount() {
+    void clickingAwayCommitsOnEveryPage() {
         startWithNewSet("rbPit36", "rb6a");
         auto& boxes = ScriptedMessagePresenter::install();
         boxes.answers = {1}; // "&TAK" to the PIT/Z question
@@ -415,7 +400,8 @@ private slots:
         clickField(z, "p6");
         z->editor()->clear();
         clickField(z, "p10");
-        QCOMPARE(z->findField("p6")->Caption, std::string("50,00"));
+        QCOMPARE(z->findField("p6")->Caption, std::string("0,00"));
+        QCOMPARE(key("PITZa", "P6"), std::string("0,00"));
     }
 
     void pit36TabGoesThroughP1311() {
@@ -470,7 +456,7 @@ private slots:
             QCOMPARE(choice->windowTitle(), QStringLiteral("Wybierz formularze"));
             Click(choice, "btnDrukuj");
         });
-        window->action("Action2")->trigger();
+        window->action("ActionDrukuj")->trigger();
         QCOMPARE(boxes.calls[0].text, QStringLiteral("Czy chcesz sprawdzić całość zeznania "
                                                      "(deklarację główną i załączniki)?"));
         TPrevForm* preview = nullptr;
@@ -488,7 +474,7 @@ private slots:
         clickToolbarButton("ActionRazemOsobno");
         clickToolbarButton("ActionRazemOsobno");
         QVERIFY(openPit37('a'));
-        window->action("Action5")->trigger(); // "Z&amknij wszystkie"
+        window->action("ActionZamknijWszystkie")->trigger(); // "Z&amknij wszystkie"
         QTRY_COMPARE(window->pageWindows().size(), 0);
         int simulators = 0;
         for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
