@@ -19,6 +19,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/TFormPrePrint.h"
 #include "shell/Balloon.h"
+#include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
 #include "shell/MessagesPanel.h"
 #include "shell/ProgramVersion.h"
@@ -198,9 +199,9 @@ QWidget* TFormOkno_glowne::buildHeaderStrip() {
     maker->setObjectName(QStringLiteral("MakerPicture"));
     auto* newspaper = new QLabel(QStringLiteral("<a href=\"newspaper\">Kwelmar</a>"), strip);
     newspaper->setObjectName(QStringLiteral("NewspaperPicture"));
-    connect(maker, &QLabel::linkActivated, this, [] { WebPages::open(WebPages::kMakerSite); });
+    connect(maker, &QLabel::linkActivated, this, [] { WebPages::open(WebPages::makerSite()); });
     connect(newspaper, &QLabel::linkActivated, this,
-            [] { WebPages::open(WebPages::kNewspaperSite); });
+            [] { WebPages::open(WebPages::newspaperSite()); });
     versionDate_ = new QLabel(QStringLiteral("Program:  wersja z dnia "), strip);
     versionDate_->setObjectName(QStringLiteral("VersionDate"));
     auto* version = new QLabel(ProgramVersion(), strip);
@@ -251,6 +252,8 @@ void TFormOkno_glowne::buildMenus() {
     help->setObjectName(QStringLiteral("ActionPomocOnLine"));
     help->setCheckable(true);
     help->setChecked(true);
+    connect(help, &QAction::triggered, this,
+            [this](bool on) { SwitchHelpMarkers(on, activePage(), pageWindows()); });
     program->addSeparator();
     QAction* quit = program->addAction(QStringLiteral("&Zakończ"));
     quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -698,6 +701,8 @@ void TFormOkno_glowne::refresh() {
     PageWindow* active = activePage();
     if (active)
         placeRuleMarkers(active);
+    if (action(QStringLiteral("ActionPomocOnLine"))->isChecked())
+        PlaceHelpMarkers(active);
     if (!refreshNeeded_)
         return;
     panel_->setMarkup(QString::fromStdString(MessageList().text()));
