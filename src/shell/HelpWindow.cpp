@@ -58,12 +58,24 @@ QString folded(const QString& text) {
     return plain;
 }
 
+// Polish words change their endings ("składka", "składki", "składkę"): a word of five letters
+// or more is looked for without its last letter.
 bool matches(const QTreeWidgetItem* item, const QStringList& words) {
     const QString text = item->data(0, kTextRole).toString();
     for (const QString& word : words)
-        if (!text.contains(word))
+        if (!text.contains(word.size() >= 5 ? word.chopped(1) : word))
             return false;
     return true;
+}
+
+// Under its form a topic needs no form name: "PIT-37, część D: ..." is "Część D: ...".
+QString titleUnder(const QString& title, const QString& formTitle) {
+    const QString form = formTitle.section(QStringLiteral(" - "), 0, 0) + QStringLiteral(", ");
+    if (!title.startsWith(form))
+        return title;
+    QString shorter = title.mid(form.size());
+    shorter[0] = shorter[0].toUpper();
+    return shorter;
 }
 
 } // namespace
@@ -103,6 +115,7 @@ QString HelpWindow::topicOfAddress(const QString& address) {
 
 void HelpWindow::showTopic(const QString& topic) {
     HelpWindow* window = instance();
+    window->search_->clear(); // the topic asked for is shown in the whole contents
     window->display(topic);
     window->show();
     window->raise();
@@ -133,6 +146,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     search_->setPlaceholderText(QStringLiteral("Szukaj w pomocy..."));
     search_->setClearButtonEnabled(true);
     found_->setObjectName(QStringLiteral("HelpFound"));
+    found_->hide();
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenLinks(false);
 
@@ -169,7 +183,9 @@ void HelpWindow::buildContents() {
             line.nested && book ? new QTreeWidgetItem(book) : new QTreeWidgetItem(contents_);
         if (!line.nested)
             book = item;
-        item->setText(0, topicTitle(line.topic));
+        const QString title = topicTitle(line.topic);
+        item->setText(0, item == book ? title : titleUnder(title, book->text(0)));
+        item->setToolTip(0, title);
         item->setData(0, kTopicRole, line.topic);
         item->setData(0, kTextRole,
                       folded(QTextDocumentFragment::fromHtml(topicText(line.topic)).toPlainText()));
@@ -222,8 +238,8 @@ void HelpWindow::search(const QString& words) {
         book->setForeground(0, match ? palette().text() : palette().placeholderText());
         book->setExpanded(!wanted.isEmpty() && anyChild);
     }
-    found_->setText(wanted.isEmpty() ? QString()
-                                     : QStringLiteral("Znalezione tematy: %1").arg(count));
+    found_->setText(QStringLiteral("Znalezione tematy: %1").arg(count));
+    found_->setVisible(!wanted.isEmpty());
 }
 
 void HelpWindow::openFirstFound() {

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(help->currentTopic(), QStringLiteral("PIT-37/czesc-C"));
         QVERIFY(help->browser()->toPlainText().contains("dochody"));
         QCOMPARE(help->contents()->currentItem()->text(0),
-                 HelpWindow::topicTitle("PIT-37/czesc-C"));
+                 QStringLiteral("Część C: dochody ze źródeł przychodów"));
     }
 
     // Off removes the markers from every page window; on places them on the active one only;

@@ -185,6 +185,11 @@ private slots:
         QTest::keyClicks(help->searchBox(), "skladki spoleczne");
         const QStringList found = help->foundTopics();
         QVERIFY(found.contains("wspolne/skladki-spoleczne"));
+        help->searchBox()->clear();
+        help->searchBox()->setText(QStringLiteral("SKŁADKI zdrowotna")); // "składkę zdrowotną"
+        QVERIFY(help->foundTopics().contains("wspolne/skladka-zdrowotna"));
+        help->searchBox()->clear();
+        QTest::keyClicks(help->searchBox(), "skladki spoleczne");
         QVERIFY(!found.contains("Licencja"));
         QVERIFY(help->findChild<QLabel*>("HelpFound")->text().startsWith("Znalezione tematy: "));
         QTest::keyClick(help->searchBox(), Qt::Key_Return);
