@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // The help topics are a resource of a static library: registered before the first use.
@@ -122,12 +123,17 @@ void HelpWindow::showTopic(const QString& topic) {
     window->activateWindow();
 }
 
+// in.r76 comes with the updates: of its addresses only web pages go to the desktop, never a
+// local file or program.
 void HelpWindow::openAddress(const QString& address) {
     const QString topic = topicOfAddress(address);
-    if (topic.isEmpty())
-        WebPages::open(address.trimmed());
-    else
+    if (!topic.isEmpty()) {
         showTopic(topic);
+        return;
+    }
+    const QUrl url(address.trimmed());
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        WebPages::open(url.toString());
 }
 
 HelpWindow::HelpWindow(QWidget* parent)

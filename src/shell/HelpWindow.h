@@ -21,8 +21,8 @@ public:
     static HelpWindow* instance();
     // Shows the topic; an unknown topic shows the first topic of the contents.
     static void showTopic(const QString& topic);
-    // Opens an address of the online-help markers: "pomoc:<topic>" in the help window, anything
-    // else in the user's browser.
+    // Opens an address of the online-help markers: "pomoc:<topic>" in the help window, an http or
+    // https address in the user's browser; anything else is not opened.
     static void openAddress(const QString& address);
     // "pomoc:PIT-37/czesc-C" gives "PIT-37/czesc-C"; an address of no help topic gives "".
     static QString topicOfAddress(const QString& address);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/WebAddresses.h"
+
 #include <string>
 
 // The settings of velupd, read from "velupd.ini" beside the program, section [velupd]:
@@ -14,7 +16,7 @@ struct UpdateSettings {
     std::string scriptPath = "/tavira/app_offline/velupd_tavira2006.php";
     std::string user;     // server authentication
     std::string password; // never logged or shown
-    std::string webSite;
+    std::string webSite = kDefaultMakerSite;
 };
 
 inline constexpr const char* kSettingsFile = "velupd.ini";

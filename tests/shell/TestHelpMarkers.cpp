@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -59,6 +60,27 @@ const QString kPit37Markers = QStringLiteral("[PIT37a]\n"
                                              "L2=Część C|2#724#5#pomoc:PIT-37/czesc-C##\n"
                                              "L3=Poz. 87 - składki|2#609#618#pomoc:wspolne/"
                                              "skladki-spoleczne##\n");
+
+// Catches the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url.toString()); }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "ftp", "file"};
+};
 
 } // namespace
 
@@ -188,6 +210,16 @@ private slots:
         QVERIFY(help->browser()->toPlainText().contains("dochody"));
         QCOMPARE(help->contents()->currentItem()->text(0),
                  QStringLiteral("Część C: dochody ze źródeł przychodów"));
+    }
+
+    // Web pages go to the browser; other addresses are not opened.
+    void onlyWebAddressesLeaveTheProgram() {
+        UrlCatcher urls;
+        for (const char* address : {"http://www.velunor.pl/klik/405", " https://a.example/b ",
+                                    "ftp://a.example/x", "file:///etc/passwd", "/usr/bin/xterm"})
+            HelpWindow::openAddress(QString::fromLatin1(address));
+        QCOMPARE(urls.opened,
+                 (QStringList{"http://www.velunor.pl/klik/405", "https://a.example/b"}));
     }
 
     // Off removes the markers from every page window; on places them on the active one only;
