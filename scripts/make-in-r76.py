@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes src/shell/in.r76, the online-help markers of the sheets, from the table below.
 
-A marker stands at the right end of every part heading ("C. DOCHODY ...", "C.1. ...") and
+A marker stands at the right end of every part heading ("C. DOCHODY ...", "C.1. ...", "D1.") and
 beside the positions listed in POSITIONS. The places are taken from the page descriptions in
 src/pages/forms, so after a relayout of the sheets running this script again moves the
 markers with them:  python3 scripts/make-in-r76.py
@@ -12,7 +12,7 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FORMS = ROOT / "src/pages/forms"
 OUT = ROOT / "src/shell/in.r76"
-HEADING = re.compile(r"^([A-Z])((?:\.\d+)*)\.\s+(.*)$")
+HEADING = re.compile(r"^([A-Z])((?:\.?\d+)*)\.\s+(.*)$")
 MARKER = 20
 
 # First page of the form, the topic folder of its parts, the parts explained by a shared topic.

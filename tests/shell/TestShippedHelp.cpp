@@ -45,9 +45,10 @@ class TestShippedHelp : public QObject {
         return pages;
     }
 
-    // Labels whose caption begins with a part letter and a dot: "C. DOCHODY ...", "C.1. ...".
+    // Labels whose caption begins with a part letter and a dot: "C. DOCHODY ...", "C.1. ...",
+    // "D1. ...".
     static std::vector<SheetRect> partHeadings(const PageInfo& page) {
-        static const QRegularExpression heading(QStringLiteral("^[A-Z](\\.\\d+)*\\.\\s"));
+        static const QRegularExpression heading(QStringLiteral("^[A-Z](\\.?\\d+)*\\.\\s"));
         const auto description = ReadPageDescription(PageDescriptionText(page.className));
         std::vector<SheetRect> found;
         for (const TKVBLabel* label : description.page->ComponentsOf<TKVBLabel>())
