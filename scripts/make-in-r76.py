@@ -110,7 +110,10 @@ POSITIONS = {
     ],
     "PIT28a": [
         ("b", "p63", "Poz. 63 - składki na ubezpieczenia społeczne", P + "skladki-spoleczne"),
+        ("b", "p66", "Poz. 66 - odsetki od kredytu mieszkaniowego (PIT/D)", P + "ulgi-mieszkaniowe"),
+        ("b", "p68", "Poz. 68-70 - wydatki mieszkaniowe (PIT/D)", P + "ulgi-mieszkaniowe"),
         ("c", "p97", "Poz. 97 - składka na ubezpieczenie zdrowotne", P + "skladka-zdrowotna"),
+        ("c", "p99", "Poz. 99-101 - ulgi mieszkaniowe (PIT/D)", P + "ulgi-mieszkaniowe"),
         ("c", "p103", "Poz. 103 - 1% dla organizacji pożytku publicznego", P + "1-procent"),
     ],
     "PIT36La": [
