@@ -47,7 +47,7 @@ std::string fileBlock(const RarFile& file) {
     put(body, size, 4); // packed
     put(body, size, 4); // unpacked
     put(body, kHostWin32, 1);
-    put(body, crc32(file.data), 4);
+    put(body, file.crc.value_or(crc32(file.data)), 4);
     put(body, kDosTime, 4);
     put(body, 20, 1); // version needed to unpack: 2.0
     put(body, kStored, 1);
