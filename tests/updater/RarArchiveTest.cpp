@@ -26,13 +26,16 @@ protected:
     std::string program = root.file("program/");
 };
 
-TEST_F(RarArchiveTest, UnpacksTheExpectedFile) {
+TEST_F(RarArchiveTest, UnpacksTheExpectedFileInEitherFormat) {
     const std::string data = "nowy program\n" + std::string(3000, 'x');
-    const auto report = unpack(StoredRar({{"_velmain", data}}));
-    EXPECT_TRUE(report.extracted);
-    EXPECT_FALSE(report.damaged());
-    EXPECT_TRUE(report.refused.empty());
-    EXPECT_EQ(ReadBytes(program + "velmain.new"), data);
+    for (const auto& archive : {StoredRar({{"_velmain", data}}), StoredRar5({{"_velmain", data}}),
+                                StoredRar5({{"inny", "y"}, {"_velmain", data}})}) {
+        fs::remove(program + "velmain.new");
+        const auto report = unpack(archive);
+        EXPECT_TRUE(report.extracted) << report.error;
+        EXPECT_FALSE(report.damaged());
+        EXPECT_EQ(ReadBytes(program + "velmain.new"), data);
+    }
 }
 
 TEST_F(RarArchiveTest, RefusesEveryOtherEntry) {
@@ -64,6 +67,8 @@ TEST_F(RarArchiveTest, DamagedArchives) {
     const std::string whole = StoredRar({{"_velmain", std::string(2000, 'q')}});
     std::string changedByte = whole;
     changedByte[changedByte.size() - 100] = 'r';
+    std::string changedByte5 = StoredRar5({{"_velmain", std::string(2000, 'q')}});
+    changedByte5[changedByte5.size() - 100] = 'r';
     struct Case {
         const char* name;
         std::string archive;
@@ -76,6 +81,9 @@ TEST_F(RarArchiveTest, DamagedArchives) {
         {"file too large", StoredRar({{"_velmain", std::string(kMaxBytes + 1, 'x')}})},
         {"data byte changed", changedByte},
         {"wrong CRC", StoredRar({{"_velmain", "nowy program", 0x12345678}})},
+        {"RAR 5: data byte changed", changedByte5},
+        {"RAR 5: wrong CRC", StoredRar5({{"_velmain", "nowy program", 0x12345678}})},
+        {"RAR 5 cut short", StoredRar5({{"_velmain", std::string(2000, 'q')}}).substr(0, 1000)},
     };
     for (const auto& c : cases) {
         const auto report = unpack(c.archive);

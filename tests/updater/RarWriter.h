@@ -14,3 +14,5 @@ struct RarFile {
 
 // A RAR 4 archive holding the files stored (not compressed), as an archiver on Windows makes it.
 std::string StoredRar(const std::vector<RarFile>& files);
+// The same in the RAR 5 format.
+std::string StoredRar5(const std::vector<RarFile>& files);
