@@ -409,7 +409,7 @@ TEST_F(VelupdConsoleTest, ADigestInTheListMustMatch) {
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
 }
 
-TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrAListThatCannotBeWrittenFailsTheRun) {
+TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrStartedOrAListThatCannotBeWrittenFailsTheRun) {
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
     serve("velmain.rar", StoredRar({{"_velmain", "nowy"}}));
     fs::create_directories(folder.file("velmain/lib"));
@@ -430,6 +430,16 @@ TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrAListThatCannotBeWrittenFai
     EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
                                   "Nie można zapisać pliku data041.dat w folderze programu: "
                                   "brak prawa zapisu",
+                                  "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
+    EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
+    // A program that nobody may read cannot be made executable: the run must not succeed.
+    fs::permissions(folder.file("data041.dat"), fs::perms(0644));
+    WriteBytes(folder.file("velmain"), "stary");
+    fs::permissions(folder.file("velmain"), fs::perms(0200));
+    r = velupd();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
+                                  "Nie można uruchomić pliku velmain",
                                   "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
 }
