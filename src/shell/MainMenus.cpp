@@ -48,6 +48,7 @@ void BuildMainMenus(QMainWindow& window, const MainMenuActions& actions) {
     help->setObjectName(QStringLiteral("ActionPomocOnLine"));
     help->setCheckable(true);
     help->setChecked(true);
+    QObject::connect(help, &QAction::triggered, &window, actions.switchHelpMarkers);
     program->addSeparator();
     QAction* quit = program->addAction(QStringLiteral("&Zakończ"));
     quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -87,9 +88,9 @@ QWidget* BuildHeaderStrip(QLabel*& versionDate) {
     auto* newspaper = new QLabel(QStringLiteral("<a href=\"newspaper\">Kwelmar</a>"), strip);
     newspaper->setObjectName(QStringLiteral("NewspaperPicture"));
     QObject::connect(maker, &QLabel::linkActivated, strip,
-                     [] { WebPages::open(WebPages::kMakerSite); });
+                     [] { WebPages::open(WebPages::makerSite()); });
     QObject::connect(newspaper, &QLabel::linkActivated, strip,
-                     [] { WebPages::open(WebPages::kNewspaperSite); });
+                     [] { WebPages::open(WebPages::newspaperSite()); });
     versionDate = new QLabel(QStringLiteral("Program:  wersja z dnia "), strip);
     versionDate->setObjectName(QStringLiteral("VersionDate"));
     auto* version = new QLabel(ProgramVersion(), strip);

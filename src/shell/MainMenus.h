@@ -9,6 +9,7 @@ class QWidget;
 struct MainMenuActions {
     std::function<void()> switchSets;
     std::function<void()> startUpdater;
+    std::function<void(bool on)> switchHelpMarkers;
 };
 
 // The main menu of velmain: "&Program", "&Zestawy danych", "&Aktualizacja", "&Informacje".

@@ -53,6 +53,8 @@ TFormHis::TFormHis(QWidget* parent)
     setObjectName(QStringLiteral("FormHis"));
     setWindowTitle(QStringLiteral("Witamy w programie Velunor 2006"));
     setFixedSize(501, 438);
+    // Modal to the main window only: the help that its "?" buttons open stays usable.
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildNewSetGroup());
     layout->addWidget(buildOpenGroup(), 1);

@@ -10,6 +10,7 @@
 #include "pages/SheetView.h"
 #include "shell/FormActions.h"
 #include "shell/FormToolbar.h"
+#include "shell/HelpMarkers.h"
 #include "shell/MainMenus.h"
 #include "shell/MessagesPanel.h"
 #include "shell/PageArea.h"
@@ -70,7 +71,10 @@ TFormOkno_glowne::TFormOkno_glowne(QWidget* parent)
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
 
-    BuildMainMenus(*this, {[this] { switchSets(); }, [this] { startUpdater(); }});
+    BuildMainMenus(*this, {[this] { switchSets(); }, [this] { startUpdater(); },
+                           [this](bool on) {
+                               SwitchHelpMarkers(on, activePageWindow(), pageWindows());
+                           }});
     formToolbar_ = new FormToolbar({[this] { printing_->print(); },
                                     [this](char letter) { switchPage(letter); },
                                     [this] { checkCurrentForm(); }, [this] { deleteActivePage(); },
@@ -276,6 +280,8 @@ void TFormOkno_glowne::refresh() {
     PageWindow* active = activePageWindow();
     if (active)
         PlaceRuleMarkers(*active, [this] { applyPendingTransfer(); });
+    if (action(QStringLiteral("ActionPomocOnLine"))->isChecked())
+        PlaceHelpMarkers(active);
     if (!refreshNeeded_)
         return;
     panel_->setMarkup(fromStd(MessageList().text()));
