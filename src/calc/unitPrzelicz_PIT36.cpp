@@ -92,36 +92,21 @@ struct PartE {
     const char* losses;
     const char* contributions;
     const char* result;
-    Pit36Message contributionsMessage;
-    Pit36Message deductionsMessage;
 };
 
-const PartE kTaxpayerPartE = {.income = "p80",
-                              .children = "p125",
-                              .exempt = "p129",
-                              .losses = "p131",
-                              .contributions = "p133",
-                              .result = "p135",
-                              .contributionsMessage = ContributionsAboveIncome,
-                              .deductionsMessage = DeductionsAboveIncome};
-const PartE kSpousePartE = {.income = "p123",
-                            .children = "p126",
-                            .exempt = "p130",
-                            .losses = "p132",
-                            .contributions = "p134",
-                            .result = "p136",
-                            .contributionsMessage = SpouseContributionsAboveIncome,
-                            .deductionsMessage = SpouseDeductionsAboveIncome};
+const PartE kTaxpayerPartE = {"p80", "p125", "p129", "p131", "p133", "p135"};
+const PartE kSpousePartE = {"p123", "p126", "p130", "p132", "p134", "p136"};
 
-void incomeAfterContributions(const PartE& e) {
+void incomeAfterContributions(const PartE& e, Pit36Message contributionsAboveIncome,
+                              Pit36Message deductionsAboveIncome) {
     const long double income = Num(e.income) + Num(e.children);
     const long double deducted = Num(e.exempt) + Num(e.losses);
     const long double room = income - deducted;
     if (Exceeds(Num(e.contributions), room))
-        RegisterLimitMessage(e.contributionsMessage, room);
+        RegisterLimitMessage(contributionsAboveIncome, room);
     WriteAmount(e.result, income - (deducted + Num(e.contributions)));
     if (Exceeds(deducted + Num(e.contributions), income))
-        RegisterLimitMessage(e.deductionsMessage, room);
+        RegisterLimitMessage(deductionsAboveIncome, room);
 }
 
 // An amount left at 0 passes, whatever its limit (even a negative one).
@@ -219,9 +204,10 @@ void RecalculatePIT36() {
         ClearFields(kSpouseStatements, "[  ]");
     }
 
-    incomeAfterContributions(kTaxpayerPartE);
+    incomeAfterContributions(kTaxpayerPartE, ContributionsAboveIncome, DeductionsAboveIncome);
     if (joint)
-        incomeAfterContributions(kSpousePartE);
+        incomeAfterContributions(kSpousePartE, SpouseContributionsAboveIncome,
+                                 SpouseDeductionsAboveIncome);
     checkDeductionsFromIncome(joint);
     incomeToBeTaxed();
 
