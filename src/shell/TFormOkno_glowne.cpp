@@ -2,6 +2,7 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/WarnedFields.h"
 #include "calc/WholeReturnCheck.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
@@ -789,19 +790,9 @@ void TFormOkno_glowne::applyPendingTransfer() {
 
 void TFormOkno_glowne::placeWarningMarkers(PageWindow* window) {
     window->removeMarkers(90);
-    const QString text = panel_->markup();
-    for (qsizetype at = text.indexOf("<link=PIT"); at >= 0;
-         at = text.indexOf("<link=PIT", at + 1)) {
-        const QString link = text.mid(at + 6, text.indexOf('>', at) - at - 6);
-        QString name = link.section('#', 1).trimmed();
-        if (name.compare("P6", Qt::CaseInsensitive) == 0 ||
-            name.compare("P8", Qt::CaseInsensitive) == 0)
-            name += 'a';
-        const TKVBEditField* field = window->findField(name.toStdString());
-        if (!field && name.compare("P28", Qt::CaseInsensitive) == 0)
-            field = window->findField("P28a");
-        if (!field)
-            continue;
+    const auto pageHasField = [window](std::string_view name) { return window->hasField(name); };
+    for (const std::string& name : WarnedFields(MessageList(), pageHasField)) {
+        const TKVBEditField* field = window->findField(name);
         QToolButton* marker = window->addMarker(
             90, QStringLiteral("!"), Qt::red, markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
         connect(marker, &QToolButton::clicked, this, [this, marker] {

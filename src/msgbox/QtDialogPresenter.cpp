@@ -1,6 +1,6 @@
-#include "msgbox/QtMessagePresenter.h"
+#include "msgbox/QtDialogPresenter.h"
 
-#include "msgbox/MessageDialog.h"
+#include "msgbox/NoticeDialog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,8 +10,8 @@ namespace {
 int runDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
               const QStringList& buttons) {
     // On the heap: the parent window may go away while the box runs its own event loop.
-    QPointer<MessageDialog> dialog =
-        new MessageDialog(caption, text, icon, buttons, QApplication::activeWindow());
+    QPointer<NoticeDialog> dialog =
+        new NoticeDialog(caption, text, icon, buttons, QApplication::activeWindow());
     const int answer = dialog->run();
     delete dialog.data();
     return answer;
@@ -27,13 +27,13 @@ QMessageBox::Icon iconForKind(const QString& kind) {
 
 } // namespace
 
-void QtMessagePresenter::showInfo(const QString& caption, const QString& text, const QString& kind,
-                                  int /*option*/) {
+void QtDialogPresenter::showInfo(const QString& caption, const QString& text, const QString& kind,
+                                 int /*option*/) {
     runDialog(caption, text, iconForKind(kind), {QStringLiteral("OK")});
 }
 
-int QtMessagePresenter::showChoose(const QString& caption, const QString& text,
-                                   const QString& button1, const QString& button2,
-                                   const QString& button3) {
+int QtDialogPresenter::showChoose(const QString& caption, const QString& text,
+                                  const QString& button1, const QString& button2,
+                                  const QString& button3) {
     return runDialog(caption, text, QMessageBox::Question, {button1, button2, button3});
 }
