@@ -32,10 +32,7 @@ void businessOfThisAttachment() {
 
 } // namespace
 
-void RecalculatePITZ(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-
+void RecalculatePITZ() {
     if (DeclarationIndex() == FormIndex(Form::PIT36L))
         businessFromPit36L();
     else

@@ -6,7 +6,7 @@
 #include "formengine/TKVBForm.h"
 #include "formengine/TextCompare.h"
 #include "msgbox/ApplicationErrors.h"
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 #include "pages/CheckBoxGroups.h"
 #include "pages/FieldCommit.h"
 #include "pages/FieldHelpers.h"
@@ -193,7 +193,7 @@ bool PageWindow::storeEdit() {
     if (!caption) {
         ed1_->show();
         ed1_->setFocus();
-        ProgramMessage().handleException(ConvertError(error));
+        ProgramNotices().handleException(ConvertError(error));
         return false;
     }
     field->Caption = *caption;

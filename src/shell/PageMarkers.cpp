@@ -1,5 +1,6 @@
 #include "shell/PageMarkers.h"
 
+#include "calc/WarnedFields.h"
 #include "formengine/TKVBEditField.h"
 #include "pages/PageWindow.h"
 #include "pages/SheetView.h"
@@ -68,22 +69,12 @@ void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTran
     }
 }
 
-void PlaceWarningMarkers(PageWindow& window, const QString& panelMarkup,
+void PlaceWarningMarkers(PageWindow& window, const ValidationMessages& list,
                          const std::function<void()>& clicked) {
     window.removeMarkers(90);
-    const QString& text = panelMarkup;
-    for (qsizetype at = text.indexOf("<link=PIT"); at >= 0;
-         at = text.indexOf("<link=PIT", at + 1)) {
-        const QString link = text.mid(at + 6, text.indexOf('>', at) - at - 6);
-        QString name = link.section('#', 1).trimmed();
-        if (name.compare("P6", Qt::CaseInsensitive) == 0 ||
-            name.compare("P8", Qt::CaseInsensitive) == 0)
-            name += 'a';
-        const TKVBEditField* field = window.findField(name.toStdString());
-        if (!field && name.compare("P28", Qt::CaseInsensitive) == 0)
-            field = window.findField("P28a");
-        if (!field)
-            continue;
+    const auto pageHasField = [&window](std::string_view name) { return window.hasField(name); };
+    for (const std::string& name : WarnedFields(list, pageHasField)) {
+        const TKVBEditField* field = window.findField(name);
         QToolButton* marker = window.addMarker(90, QStringLiteral("!"), Qt::red,
                                                markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
         QObject::connect(marker, &QToolButton::clicked, marker, [marker, clicked] {

@@ -1,7 +1,7 @@
 #include "shell/TFormHis.h"
 
 #include "msgbox/ChoiceBox.h"
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 #include "pages/ProgramState.h"
 #include "pages/SetCatalogue.h"
 #include "shell/HelpWindow.h"
@@ -193,7 +193,7 @@ void TFormHis::createSet() {
         try {
             CreateNewSet(kKinds[i].declaration, choice);
         } catch (const std::exception& error) {
-            ProgramMessage().handleException(error); // the dialog stays open
+            ProgramNotices().handleException(error); // the dialog stays open
             return;
         }
         accept();

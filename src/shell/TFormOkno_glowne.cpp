@@ -286,7 +286,7 @@ void TFormOkno_glowne::refresh() {
         return;
     panel_->setMarkup(fromStd(MessageList().text()));
     if (active)
-        PlaceWarningMarkers(*active, panel_->markup(), [this] {
+        PlaceWarningMarkers(*active, MessageList(), [this] {
             const int total = splitter_->sizes().value(0) + splitter_->sizes().value(1);
             splitter_->setSizes({total - 100, 100});
         });

@@ -1,5 +1,5 @@
 #include "TempFolder.h"
-#include "msgbox/ScriptedMessagePresenter.h"
+#include "ScriptedDialogPresenter.h"
 #include "pages/ProgramState.h"
 #include "shell/TSplashScreen.h"
 
@@ -91,7 +91,7 @@ private slots:
     }
 
     void anUpdaterThatCannotStartIsReportedAndTheSplashStays() {
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         ProgramFolder = "/nonexistent-velunor/";
         TSplashScreen splash;
         showAndFadeIn(splash);
@@ -101,7 +101,7 @@ private slots:
                                                             "aktualizacji")));
         QCOMPARE(splash.splashResult(), 0);
         QVERIFY(splash.isVisible());
-        RestoreDefaultMessagePresenter();
+        RestoreDefaultDialogPresenter();
     }
 
     // The addresses are the settings of velunor.ini beside the program.

@@ -1,5 +1,5 @@
+#include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "msgbox/ScriptedMessagePresenter.h"
 #include "pages/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "shell/TFormHis.h"
@@ -109,7 +109,7 @@ private slots:
         saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
         saveSet(2, "[MAIN]\r\nPIT=PIT40\r\n");
         CurrentSetFile = "1.ip6";
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         boxes.answers = {2, 1, 1};
         TFormHis dialog;
         dialog.show();
@@ -130,7 +130,7 @@ private slots:
         click(dialog, "btnUsun");
         QVERIFY(!child<QPushButton>(dialog, "btnUsun")->isEnabled());
         QVERIFY(CurrentSetFile.empty());
-        RestoreDefaultMessagePresenter();
+        RestoreDefaultDialogPresenter();
     }
 
     void helpButtonsShowTheKindsTopic() {

@@ -6,11 +6,11 @@
 
 // A message box with buttons given by caption, in the given order; an empty caption gives no
 // button. Escape and the close box end it without an answer, whatever its buttons.
-class MessageDialog : public QMessageBox {
+class NoticeDialog : public QMessageBox {
     Q_OBJECT
 public:
-    MessageDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
-                  const QStringList& buttonCaptions, QWidget* parent = nullptr);
+    NoticeDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
+                 const QStringList& buttonCaptions, QWidget* parent = nullptr);
 
     // Runs the box modally; returns the chosen button's position in buttonCaptions (from 1),
     // or -1 when it was closed without one.

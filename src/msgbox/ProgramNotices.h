@@ -4,4 +4,4 @@
 
 // The program-wide TKVBMessage, made at first use. velmain calls it at start-up so that its
 // exception handler is installed before the first window opens.
-TKVBMessage& ProgramMessage();
+TKVBMessage& ProgramNotices();

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "msgbox/MessagePresenter.h"
+#include "msgbox/DialogPresenter.h"
 
 #include <QList>
 #include <QStringList>
 
 // Records every notice and question and answers questions from a queue, for tests:
-//     auto& boxes = ScriptedMessagePresenter::install();
+//     auto& boxes = ScriptedDialogPresenter::install();
 //     boxes.answers = {1};
 //     ... code that calls ChoiceBox ...
 //     QCOMPARE(boxes.calls.size(), 1);
-class ScriptedMessagePresenter : public MessagePresenter {
+class ScriptedDialogPresenter : public DialogPresenter {
 public:
     struct Call {
         enum Operation { Info, Choose };
@@ -23,9 +23,9 @@ public:
         int defaultButton = 0; // Choose only
     };
 
-    // Makes a new one the process-wide presenter; it lives until the next SetMessagePresenter
-    // or RestoreDefaultMessagePresenter.
-    static ScriptedMessagePresenter& install();
+    // Makes a new one the process-wide presenter; it lives until the next SetDialogPresenter
+    // or RestoreDefaultDialogPresenter.
+    static ScriptedDialogPresenter& install();
 
     void showInfo(const QString& caption, const QString& text, const QString& kind,
                   int option) override;

@@ -6,9 +6,9 @@
 
 // Draws the program's notices and questions. The default one shows Qt message boxes;
 // tests install a scripted one.
-class MessagePresenter {
+class DialogPresenter {
 public:
-    virtual ~MessagePresenter() = default;
+    virtual ~DialogPresenter() = default;
 
     // kind: "!" error, "i" information. option: 10 for input-error notices, 0 otherwise.
     virtual void showInfo(const QString& caption, const QString& text, const QString& kind,
@@ -21,6 +21,6 @@ public:
 };
 
 // The presenter used by every TKVBMessage of the process. A null presenter restores the default.
-void SetMessagePresenter(std::unique_ptr<MessagePresenter> presenter);
-void RestoreDefaultMessagePresenter();
-MessagePresenter& CurrentMessagePresenter();
+void SetDialogPresenter(std::unique_ptr<DialogPresenter> presenter);
+void RestoreDefaultDialogPresenter();
+DialogPresenter& CurrentDialogPresenter();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "msgbox/MessagePresenter.h"
+#include "msgbox/DialogPresenter.h"
 
 // Shows notices and questions as modal Qt message boxes over the active window.
-class QtMessagePresenter : public MessagePresenter {
+class QtDialogPresenter : public DialogPresenter {
 public:
     void showInfo(const QString& caption, const QString& text, const QString& kind,
                   int option) override;

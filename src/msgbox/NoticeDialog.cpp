@@ -1,11 +1,11 @@
-#include "msgbox/MessageDialog.h"
+#include "msgbox/NoticeDialog.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
 
-MessageDialog::MessageDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
-                             const QStringList& buttonCaptions, QWidget* parent)
+NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
+                           const QStringList& buttonCaptions, QWidget* parent)
     : QMessageBox(parent) {
     setWindowTitle(caption);
     setTextFormat(Qt::PlainText);
@@ -23,19 +23,19 @@ MessageDialog::MessageDialog(const QString& caption, const QString& text, QMessa
     }
 }
 
-void MessageDialog::setDefaultPosition(int position) {
+void NoticeDialog::setDefaultPosition(int position) {
     if (position >= 1 && position <= m_buttons.size())
         if (auto* button = qobject_cast<QPushButton*>(m_buttons[position - 1]))
             setDefaultButton(button);
 }
 
-int MessageDialog::run() {
+int NoticeDialog::run() {
     exec();
     const qsizetype index = m_buttons.indexOf(clickedButton());
     return clickedButton() && index >= 0 ? int(index) + 1 : -1;
 }
 
-QString MessageDialog::displayText(const QString& text) {
+QString NoticeDialog::displayText(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
@@ -43,7 +43,7 @@ QString MessageDialog::displayText(const QString& text) {
     return shown;
 }
 
-void MessageDialog::keyPressEvent(QKeyEvent* event) {
+void NoticeDialog::keyPressEvent(QKeyEvent* event) {
     // QMessageBox would click its escape button here (its only button, or none at all).
     if (event->matches(QKeySequence::Cancel)) {
         reject();
@@ -52,7 +52,7 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     QMessageBox::keyPressEvent(event);
 }
 
-void MessageDialog::closeEvent(QCloseEvent* event) {
+void NoticeDialog::closeEvent(QCloseEvent* event) {
     // QMessageBox refuses to close without an escape button; a plain dialog rejects.
     QDialog::closeEvent(event);
 }

@@ -1,6 +1,6 @@
-#include "msgbox/QtMessagePresenter.h"
+#include "msgbox/QtDialogPresenter.h"
 
-#include "msgbox/MessageDialog.h"
+#include "msgbox/NoticeDialog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,8 +10,8 @@ namespace {
 int runDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
               const QStringList& buttons, int defaultButton = 1) {
     // On the heap: the parent window may go away while the box runs its own event loop.
-    QPointer<MessageDialog> dialog =
-        new MessageDialog(caption, text, icon, buttons, QApplication::activeWindow());
+    QPointer<NoticeDialog> dialog =
+        new NoticeDialog(caption, text, icon, buttons, QApplication::activeWindow());
     dialog->setDefaultPosition(defaultButton);
     const int answer = dialog->run();
     delete dialog.data();
@@ -28,14 +28,14 @@ QMessageBox::Icon iconForKind(const QString& kind) {
 
 } // namespace
 
-void QtMessagePresenter::showInfo(const QString& caption, const QString& text, const QString& kind,
-                                  int /*option*/) {
+void QtDialogPresenter::showInfo(const QString& caption, const QString& text, const QString& kind,
+                                 int /*option*/) {
     runDialog(caption, text, iconForKind(kind), {QStringLiteral("OK")});
 }
 
-int QtMessagePresenter::showChoose(const QString& caption, const QString& text,
-                                   const QString& button1, const QString& button2,
-                                   const QString& button3, int defaultButton) {
+int QtDialogPresenter::showChoose(const QString& caption, const QString& text,
+                                  const QString& button1, const QString& button2,
+                                  const QString& button3, int defaultButton) {
     return runDialog(caption, text, QMessageBox::Question, {button1, button2, button3},
                      defaultButton);
 }
