@@ -3,6 +3,7 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "calc/WholeReturnCheck.h"
+#include "formengine/PageSetup.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
@@ -14,6 +15,7 @@
 #include "pages/NumberText.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
 #include "pages/SheetView.h"
 #include "pages/Taxation.h"
 #include "printing/PrintPlan.h"
@@ -43,9 +45,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -243,10 +243,7 @@ void TFormOkno_glowne::buildMenus() {
     bar->setAccessibleName(QStringLiteral("Główne menu programu"));
     QMenu* program = bar->addMenu(QStringLiteral("&Program"));
     connect(program->addAction(QStringLiteral("&Ustawienia drukarki")), &QAction::triggered, this,
-            [this] {
-                QPrinter printer;
-                QPageSetupDialog(&printer, this).exec();
-            });
+            [this] { EditPageSetup(this); });
     QAction* help = program->addAction(QStringLiteral("&Aktywna pomoc on-line"));
     help->setObjectName(QStringLiteral("ActionPomocOnLine"));
     help->setCheckable(true);
@@ -888,6 +885,7 @@ void TFormOkno_glowne::printReturn() {
         reports.push_back(copy.report);
     auto* preview = new TPrevForm;
     preview_ = preview;
+    preview->setDocumentTitle(QString::fromStdString(ReturnTitle(DataSetPath())));
     preview->prepare(reports);
     preview->open(0);
 }
