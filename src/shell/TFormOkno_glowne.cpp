@@ -4,6 +4,7 @@
 #include "calc/MessageList.h"
 #include "calc/WarnedFields.h"
 #include "calc/WholeReturnCheck.h"
+#include "formengine/PageSetup.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
@@ -15,6 +16,7 @@
 #include "pages/NumberText.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
 #include "pages/SheetView.h"
 #include "pages/Taxation.h"
 #include "printing/PrintPlan.h"
@@ -45,9 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -245,10 +245,7 @@ void TFormOkno_glowne::buildMenus() {
     bar->setAccessibleName(QStringLiteral("Główne menu programu"));
     QMenu* program = bar->addMenu(QStringLiteral("&Program"));
     connect(program->addAction(QStringLiteral("&Ustawienia drukarki")), &QAction::triggered, this,
-            [this] {
-                QPrinter printer;
-                QPageSetupDialog(&printer, this).exec();
-            });
+            [this] { EditPageSetup(this); });
     QAction* help = program->addAction(QStringLiteral("&Aktywna pomoc on-line"));
     help->setObjectName(QStringLiteral("ActionPomocOnLine"));
     help->setCheckable(true);
@@ -884,6 +881,7 @@ void TFormOkno_glowne::printReturn() {
         reports.push_back(copy.report);
     auto* preview = new TPrevForm;
     preview_ = preview;
+    preview->setDocumentTitle(QString::fromStdString(ReturnTitle(DataSetPath())));
     preview->prepare(reports);
     preview->open(0);
 }
