@@ -3,6 +3,7 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "cli/ConsoleReturnView.h"
+#include "cli/PdfCommand.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
 #include "pages/ProgramState.h"
@@ -29,6 +30,9 @@ constexpr const char* kUsage =
     "  velcli check [--plain] PLIK              sprawdza całe zeznanie i wypisuje komunikaty\n"
     "  velcli render STRONA PLIK.png [--set PLIK [--section SEKCJA]] [--dpi N]\n"
     "                                           rysuje stronę tak, jak się drukuje, do pliku PNG\n"
+    "  velcli pdf PLIK WYDRUK.pdf [--forms LISTA]\n"
+    "                                           zapisuje wydruk zestawu do pliku PDF; LISTA to\n"
+    "                                           formularze po przecinku, np. PIT37,PITO,PITD\n"
     "  velcli --help                            wypisuje ten opis\n"
     "--plain: komunikaty jako zwykły tekst, bez znaczników i odnośników.\n";
 
@@ -94,6 +98,13 @@ int check(const Arguments& a, Output& o) {
     return kSuccess;
 }
 
+int pdf(const Arguments& a, Output& o) {
+    const int code = PdfCommand(a, o.err);
+    if (code == kUsageError)
+        o.err << kUsage;
+    return code;
+}
+
 int render(const Arguments& a, Output& o) {
     const int code = RenderPage(a, o.err);
     if (code == kUsageError)
@@ -105,7 +116,7 @@ const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"get", {3, 4, false, get}},       {"set", {4, 4, false, set}},
         {"recalc", {2, 2, true, recalc}},  {"check", {1, 1, true, check}},
-        {"render", {0, 8, false, render}},
+        {"render", {0, 8, false, render}}, {"pdf", {0, 4, false, pdf}},
     };
     return table;
 }

@@ -1,10 +1,24 @@
 #include "printing/PrintPlan.h"
 
 #include "catalogue/FormCatalogue.h"
+#include "pages/FieldHelpers.h"
 #include "pages/InstanceList.h"
 #include "pages/PageCatalogue.h"
+#include "pages/ProgramState.h"
+#include "pages/Taxation.h"
+#include "store/Store.h"
 
 #include <algorithm>
+
+namespace {
+
+std::string Folded(const std::string& name) {
+    std::string folded = FieldKey(name);
+    std::erase_if(folded, [](char c) { return c == '-' || c == '/'; });
+    return folded;
+}
+
+} // namespace
 
 const std::vector<PrintBox>& PrintBoxes() {
     static const std::vector<PrintBox> boxes = [] {
@@ -17,6 +31,34 @@ const std::vector<PrintBox>& PrintBoxes() {
         return ordered;
     }();
     return boxes;
+}
+
+std::string PrintBoxName(const PrintBox& box) {
+    std::string name = box.section;
+    const auto letter = name.find('_');
+    name.erase(letter == std::string::npos ? name.size() - 1 : letter - 1, 1);
+    return name;
+}
+
+const PrintBox* FindPrintBox(const std::string& name) {
+    const std::string wanted = Folded(name);
+    for (const PrintBox& box : PrintBoxes())
+        if (Folded(PrintBoxName(box)) == wanted)
+            return &box;
+    return nullptr;
+}
+
+bool PrintBoxEnabled(const PrintBox& box) {
+    const bool spouses = box.section.ends_with("_M");
+    return AllowedForms[std::size_t(MainPageIndexOf(box.section))] && (!spouses || JointTaxation());
+}
+
+std::vector<std::string> BoxesTickedAtStart() {
+    std::vector<std::string> ticked;
+    for (const PrintBox& box : PrintBoxes())
+        if (PrintBoxEnabled(box) && Store::instance().sectionExists(DataSetPath(), box.section))
+            ticked.push_back(box.caption);
+    return ticked;
 }
 
 std::vector<PrintedPage> PrintedPages(const std::vector<std::string>& tickedBoxes) {

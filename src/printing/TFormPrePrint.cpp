@@ -1,9 +1,6 @@
 #include "printing/TFormPrePrint.h"
 
-#include "pages/ProgramState.h"
-#include "pages/Taxation.h"
 #include "printing/PrintPlan.h"
-#include "store/Store.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kMainForms[][2] = {
@@ -19,10 +18,6 @@ const char* const kMainForms[][2] = {
 const char* const kAttachments[][2] = {{"PIT/B", "PIT/X podatnik"}, {"PIT/D", "PIT/X małżonek"},
                                        {"PIT/M podatnik", "PIT/Z"}, {"PIT/M małżonek", "PIT-2K"},
                                        {"PIT/O", "PIT-28/A"},       {"PIT/ZG", "PIT-28/B"}};
-
-bool spouses(const QString& caption) {
-    return caption.endsWith(QStringLiteral("małżonek"));
-}
 
 } // namespace
 
@@ -79,13 +74,11 @@ std::vector<std::string> TFormPrePrint::tickedBoxes() const {
 // Each box takes part when its form may be in the set (the spouse's copies under joint
 // taxation only) and starts ticked when the set holds the form.
 void TFormPrePrint::showEvent(QShowEvent* event) {
-    const bool joint = JointTaxation();
+    const std::vector<std::string> ticked = BoxesTickedAtStart();
     for (const PrintBox& form : PrintBoxes()) {
         QCheckBox* box = this->box(QString::fromStdString(form.caption));
-        const bool allowed = AllowedForms[MainPageIndexOf(form.section)];
-        const bool enabled = allowed && (!spouses(box->text()) || joint);
-        box->setEnabled(enabled);
-        box->setChecked(enabled && Store::instance().sectionExists(DataSetPath(), form.section));
+        box->setEnabled(PrintBoxEnabled(form));
+        box->setChecked(std::ranges::count(ticked, form.caption) > 0);
     }
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "shell/MainMenus.h"
 
+#include "formengine/PageSetup.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramVersion.h"
 #include "shell/WebPages.h"
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -40,10 +39,7 @@ void BuildMainMenus(QMainWindow& window, const MainMenuActions& actions) {
     bar->setAccessibleName(QStringLiteral("Główne menu programu"));
     QMenu* program = bar->addMenu(QStringLiteral("&Program"));
     QObject::connect(program->addAction(QStringLiteral("&Ustawienia drukarki")),
-                     &QAction::triggered, &window, [&window] {
-                         QPrinter printer;
-                         QPageSetupDialog(&printer, &window).exec();
-                     });
+                     &QAction::triggered, &window, [&window] { EditPageSetup(&window); });
     QAction* help = program->addAction(QStringLiteral("&Aktywna pomoc on-line"));
     help->setObjectName(QStringLiteral("ActionPomocOnLine"));
     help->setCheckable(true);

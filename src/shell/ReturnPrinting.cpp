@@ -4,6 +4,8 @@
 #include "formengine/TPrevForm.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
+#include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
 #include "printing/PrintPlan.h"
 #include "printing/TFormPrePrint.h"
 #include "session/ReturnSession.h"
@@ -50,6 +52,7 @@ void ReturnPrinting::print() {
         reports.push_back(copy.report);
     auto* preview = new TPrevForm;
     preview_ = preview;
+    preview->setDocumentTitle(QString::fromStdString(ReturnTitle(DataSetPath())));
     preview->prepare(reports);
     preview->open(0);
 }
