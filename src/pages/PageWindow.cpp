@@ -284,6 +284,7 @@ QToolButton* PageWindow::addMarker(int tag, const QString& caption, const QColor
     marker->setGeometry(place.x(), place.y(), 20, 20);
     marker->setCursor(Qt::PointingHandCursor);
     marker->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    marker->setToolTipDuration(30000);
     marker->setFocusPolicy(Qt::NoFocus);
     marker->show();
     marker->raise();

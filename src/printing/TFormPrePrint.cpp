@@ -25,8 +25,9 @@ TFormPrePrint::TFormPrePrint(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormPrePrint"));
     setWindowTitle(QStringLiteral("Wybierz formularze"));
-    setFixedSize(256, 296);
     auto* layout = new QVBoxLayout(this);
+    // As large as its captions need, whatever the fonts: no caption is cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto addGroup = [this, layout](const QString& title, const auto& rows) {
         auto* group = new QGroupBox(title, this);
         auto* grid = new QGridLayout(group);

@@ -71,10 +71,9 @@ TFormOkno_glowne::TFormOkno_glowne(QWidget* parent)
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
 
-    BuildMainMenus(*this, {[this] { switchSets(); }, [this] { startUpdater(); },
-                           [this](bool on) {
-                               SwitchHelpMarkers(on, activePageWindow(), pageWindows());
-                           }});
+    BuildMainMenus(*this,
+                   {[this] { switchSets(); }, [this] { startUpdater(); },
+                    [this](bool on) { SwitchHelpMarkers(on, activePageWindow(), pageWindows()); }});
     formToolbar_ = new FormToolbar({[this] { printing_->print(); },
                                     [this](char letter) { switchPage(letter); },
                                     [this] { checkCurrentForm(); }, [this] { deleteActivePage(); },

@@ -286,6 +286,193 @@ private slots:
         list->close();
     }
 
+    // ---- a person filling a return: nothing typed is lost or lands in the wrong place ----
+
+    // Switching sets with an edit open stores the edit in its own set; the new set's file holds
+    // what creating it wrote, and the old set's windows are gone.
+    void journeySwitchSetsWithAnOpenEdit() {
+        startWithNewSet("rbPit37", "rb6a");
+        QVERIFY(openPit37('a'));
+        PageWindow* a = page("PIT37a");
+        type(a, "p9", "KOWALSKI");
+        clickField(a, "p7");
+        QTest::keyClicks(a->editor(), "US KRAKOW");
+        const std::string oldSet = DataSetPath();
+        OnNextModal([](QWidget* dialog) {
+            Click(dialog, "rbPit36");
+            Click(dialog, "rb6b");
+            Click(dialog, "btnOK");
+        });
+        window->action("ActionZestawy")->trigger();
+        QTRY_COMPARE(CurrentSetFile, std::string("4.ip6"));
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        QCOMPARE(Store::instance().readKey(oldSet, "PIT37a", "P7", ""), std::string("US KRAKOW"));
+        const std::string created = ReadBytes(DataSetPath());
+        QVERIFY2(created.find("PIT37a") == std::string::npos, created.c_str());
+        QVERIFY2(created.find("KOWALSKI") == std::string::npos, created.c_str());
+        QVERIFY(!window->action("ActionPIT37")->isVisible());
+        QTRY_VERIFY(window->toolbarWindow()->buttonFor(window->action("ActionPIT36"))->isVisible());
+        clickToolbarButton("ActionPIT36");
+        QTRY_VERIFY(page("PIT36a"));
+        QCOMPARE(key("PIT36a", "P6B"), std::string("[X]"));
+    }
+
+    // The spouse's PIT/M carries the spouse's identification; the taxpayer's stays as it was.
+    void journeySpousesPitMKeepsTheTaxpayersIdentification() {
+        startWithNewSet("rbPit36", "rb6b");
+        clickToolbarButton("ActionPIT36");
+        QTRY_VERIFY(page("PIT36a"));
+        type(page("PIT36a"), "p1", "1111111111");
+        type(page("PIT36a"), "p2", "2222222222");
+        type(page("PIT36a"), "p9", "KOWALSKI");
+        type(page("PIT36a"), "p10", "JAN");
+        clickToolbarButton("ActionPITM");
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->actions().at(1)).center());
+        QTRY_VERIFY(page("PITMa_M") && window->activePageWindow() == page("PITMa_M"));
+        type(page("PITMa_M"), "p4", "ANNA");
+        QCOMPARE(key("PIT36a", "P1"), std::string("1111111111"));
+        QCOMPARE(key("PIT36a", "P9"), std::string("KOWALSKI"));
+        QCOMPARE(key("PIT36a", "P10"), std::string("JAN"));
+        QCOMPARE(key("PITMa_M", "P1"), std::string("2222222222"));
+    }
+
+    // Enter, Tab, Shift+Tab and a click on another field store the same normalised value and
+    // refuse the same text that is no number, on every page.
+    void journeyEveryWayOfLeavingStoresTheSame_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"Enter", "Tab", "Shift+Tab", "click"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void journeyEveryWayOfLeavingStoresTheSame() {
+        QFETCH(QString, way);
+        startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedDialogPresenter::install();
+        auto leave = [&way, this](PageWindow* p, const char* other) {
+            if (way == "Enter")
+                QTest::keyClick(p->editor(), Qt::Key_Return);
+            else if (way == "Tab")
+                QTest::keyClick(p->editor(), Qt::Key_Tab);
+            else if (way == "Shift+Tab")
+                QTest::keyClick(p->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                clickField(p, other);
+        };
+        QVERIFY(openPit37('b'));
+        PageWindow* b = page("PIT37a");
+        clickField(b, "p41");
+        QTest::keyClicks(b->editor(), "1500");
+        leave(b, "p46");
+        QCOMPARE(key("PIT37a", "P41"), std::string("1500,00"));
+        QCOMPARE(key("PIT37a", "P43"), std::string("1500,00")); // recomputed at once
+
+        window->action("Action_a")->trigger();
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'a');
+        PageWindow* a = page("PIT37a");
+        clickField(a, "p5");
+        QTest::keyClicks(a->editor(), "12%");
+        leave(a, "p7");
+        QCOMPARE(boxes.calls.size(), 1);
+        QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja - Błąd"));
+        QVERIFY(a->editor()->isVisible());
+        QCOMPARE(a->currentField(), std::string("p5"));
+        QCOMPARE(a->editor()->text(), QStringLiteral("12%"));
+        QCOMPARE(key("PIT37a", "P5"), std::string("(brak)"));
+        a->editor()->setText(QStringLiteral("3"));
+        leave(a, "p7");
+        QCOMPARE(key("PIT37a", "P5"), std::string("3"));
+    }
+
+    // Printing reads the set: the value waiting in the editor goes in first.
+    void journeyCtrlPPrintsTheEditInProgress() {
+        startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedDialogPresenter::install();
+        boxes.answers = {2}; // no check of the whole return
+        QVERIFY(openPit37('b'));
+        PageWindow* b = page("PIT37a");
+        clickField(b, "p33");
+        QTest::keyClicks(b->editor(), "700");
+        OnNextModal([](QWidget* choice) { Click(choice, "btnAnuluj"); });
+        QTest::keyClick(b->editor(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(key("PIT37a", "P33"), std::string("700,00"));
+        QCOMPARE(key("PIT37a", "P35"), std::string("700,00"));
+        QVERIFY(boxes.calls.value(0).text.startsWith("Czy chcesz sprawdzić"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The editor takes the focus as the Tab is handled, so keys typed at once land in the next
+    // field even when the page scrolls to it.
+    void journeyKeysTypedAtOnceAfterTabLandInTheNextField() {
+        startWithNewSet("rbPit37", "rb6a");
+        window->resize(900, 400); // p7 lies below the visible part of page 1
+        QVERIFY(openPit37('a'));
+        PageWindow* a = page("PIT37a");
+        clickField(a, "p1");
+        QTest::keyClicks(QApplication::focusWidget(), "1234567890");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to p5
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to p7, out of sight
+        QTest::keyClicks(QApplication::focusWidget(), "US KRAKOW");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(key("PIT37a", "P1"), std::string("1234567890"));
+        QCOMPARE(key("PIT37a", "P5"), std::string("2"));
+        QCOMPARE(key("PIT37a", "P7"), std::string("US KRAKOW"));
+        QCOMPARE(a->currentField(), std::string("p9"));
+    }
+
+    // One click on a field of a page that is not active opens its editor and keeps it.
+    void journeyFirstClickOnAnInactivePageKeepsItsEditor() {
+        startWithNewSet("rbPit37", "rb6a");
+        QVERIFY(openPit37('a'));
+        clickToolbarButton("ActionPITD");
+        QTRY_VERIFY(page("PITDa") && window->activePageWindow() == page("PITDa"));
+        PageWindow* a = page("PIT37a");
+        clickField(a, "p9");
+        QTRY_COMPARE(window->activePageWindow(), a);
+        QTest::qWait(50);
+        QVERIFY(a->editor()->isVisible());
+        QCOMPARE(a->currentField(), std::string("p9"));
+        QTest::keyClicks(QApplication::focusWidget(), "NOWAK");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(key("PIT37a", "P9"), std::string("NOWAK"));
+
+        QTest::mouseClick(page("PITDa")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(window->activePageWindow(), page("PITDa")); // a click on the sheet
+    }
+
+    // The keys of the form toolbar work as keys; the toolbar's row never moves the workspace.
+    void journeyShortcutKeys() {
+        startWithNewSet("rbPit37", "rb6a");
+        const auto workspaceTop = [this] {
+            return window->mdiArea()->mapTo(window.get(), QPoint(0, 0)).y();
+        };
+        const int top = workspaceTop();
+        QVERIFY(openPit37('a'));
+        QCOMPARE(workspaceTop(), top);
+        QVERIFY(window->messagesPanel()->markup().contains("Brak komunikatów"));
+        QTest::keyClick(page("PIT37a"), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(window->messagesPanel()->markup().contains("Wybierz sposób opodatkowania") ||
+                    window->messagesPanel()->markup().contains("W formularzu występują błędy"));
+        window->messagesPanel()->setMarkup(QString());
+        QTest::keyClick(page("PIT37a"), Qt::Key_F5);
+        QTRY_VERIFY(window->messagesPanel()->markup().contains("W formularzu występują błędy"));
+
+        auto& boxes = ScriptedDialogPresenter::install();
+        boxes.answers = {2};
+        OnNextModal([](QWidget* choice) { Click(choice, "btnAnuluj"); });
+        QTest::keyClick(page("PIT37a"), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(boxes.calls.size() == 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        QTest::keyClick(page("PIT37a"), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        QCOMPARE(workspaceTop(), top);
+    }
+
     void messageLinksShowAndCorrectFields() {
         startWithNewSet("rbPit37", "rb6a");
         QVERIFY(openPit37('a'));
