@@ -77,7 +77,7 @@ void ReturnSession::commit(OpenPage& page) {
 // The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
 // the spouse's, which land in the spouse's fields and never over the taxpayer's.
 bool ReturnSession::propagateIdentification(OpenPage& page) {
-    if (page.page().copyIndex < 0)
+    if (!page.page().copiesIdentification)
         return false;
     PropagateIdentification(FormIndex(formOf(page).form), "");
     return true;
