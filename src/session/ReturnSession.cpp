@@ -153,7 +153,7 @@ void ReturnSession::runFormAction(Form form) {
     }
     if (row.identificationOnOpen) {
         StoreBatch batch;
-        CopyIdentification(-1, FormIndex(form), "", "", true);
+        CopyIdentification(kTheDeclaration, FormIndex(form), "", "", true);
         batch.commit();
     }
     openForm(page);
@@ -166,7 +166,7 @@ void ReturnSession::openForm(const std::string& firstPage) {
         if (form && form->form == Form::PITO) {
             StoreBatch batch;
             WriteField("P4", "1", "PITOa");
-            CopyIdentification(-1, FormIndex(Form::PITO), "", "", true);
+            CopyIdentification(kTheDeclaration, FormIndex(Form::PITO), "", "", true);
             batch.commit();
         }
         view_.showInstance(firstPage, firstPage);
