@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "WindowDriving.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
@@ -26,18 +27,6 @@
 Q_DECLARE_METATYPE(HelpEntry)
 
 namespace {
-
-// Runs `act` on the next modal dialog once it is up; `act` must close it.
-void OnNextModal(const std::function<void(QWidget*)>& act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            act(modal);
-        else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 // "in.r76" as the program ships it: Windows-1250, CR LF.
 void WriteHelpFile(const QString& text) {

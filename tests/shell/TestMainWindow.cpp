@@ -1,5 +1,6 @@
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
+#include "WindowDriving.h"
 #include "calc/MessageList.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
@@ -29,24 +30,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-
-// Runs `act` on the next modal dialog once it is up; `act` must close it.
-void OnNextModal(const std::function<void(QWidget*)>& act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            act(modal);
-        else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-void Click(QWidget* parent, const char* name) {
-    auto* widget = parent->findChild<QWidget*>(QString::fromLatin1(name));
-    QVERIFY2(widget, name);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
-}
 
 class TestMainWindow : public QObject {
     Q_OBJECT
