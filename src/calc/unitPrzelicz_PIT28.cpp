@@ -119,7 +119,7 @@ void lumpSumTax() {
     if (Exceeds(Num("p98"), Num("p96") - Num("p97")))
         RegisterLimitMessage(kGroup, 3, Num("p96") - Num("p97"));
 
-    WriteAmount("p100", std::min(Num("p99"), Num("p96") - (Num("p97") + Num("p98"))));
+    WriteAmount("p100", AtMost(Num("p99"), Num("p96") - (Num("p97") + Num("p98"))));
     WriteAmount("p101", Num("p99") - Num("p100"));
     WriteWholeZloty("p102", Num("p96") - (Num("p97") + Num("p98") + Num("p100")));
 

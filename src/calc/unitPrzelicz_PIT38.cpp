@@ -6,7 +6,6 @@
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -27,7 +26,7 @@ void RecalculatePIT38(const std::string& section) {
 
     if (Exceeds(Num("p27"), Num("p25")))
         RegisterLimitMessage(kGroup, 1, Num("p25"));
-    WriteField("p28", FormatWholeZlotyOnce(std::max(0.0L, Num("p25") - Num("p27"))));
+    WriteField("p28", FormatWholeZlotyOnce(NotBelowZero(Num("p25") - Num("p27"))));
     WriteRoundedTwice("p30", Num("p28") * (Num("p29") / 100));
 
     const long double taxDue = Num("p30") - (Num("p31") + Num("p32"));

@@ -7,14 +7,13 @@
 #include "pages/NumberText.h"
 #include "pages/TaxScale.h"
 
-#include <algorithm>
 
 namespace {
 
 constexpr auto kGroup = MessageGroup::Pit40;
 
 void incomeRowsAndTotals() {
-    WriteRoundedTwice("p38", std::max(0.0L, (Num("p36") + Num("p40")) - (Num("p37") + Num("p41"))));
+    WriteRoundedTwice("p38", NotBelowZero((Num("p36") + Num("p40")) - (Num("p37") + Num("p41"))));
     WriteRoundedTwice("p43", Num("p42"));
     WriteAmount("p46", Num("p45"));
     WriteAmount("p49", Num("p48"));
@@ -58,7 +57,7 @@ void RecalculatePIT40(const std::string& section) {
         tax = TruncateToDecimals(tax, 2);
         RegisterLimitMessage(kGroup, 4, tax);
     }
-    WriteField("p79", FormatWholeZlotyOnce(std::max(0.0L, tax - Num("p78"))));
+    WriteField("p79", FormatWholeZlotyOnce(NotBelowZero(tax - Num("p78"))));
 
     SplitDifference("p80", "p81", Num("p79") - Num("p66"), WriteRoundedTwice);
 }

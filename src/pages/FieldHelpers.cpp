@@ -94,7 +94,7 @@ void SplitIncome(std::string_view first, std::string_view second, std::string_vi
                  std::string_view shortfall) {
     const long double a = ReadFieldNumber(first);
     const long double b = ReadFieldNumber(second);
-    if (AtDecimalForm(b) >= AtDecimalForm(a)) {
+    if (CompareComputed(b, a) >= 0) {
         WriteField(excess, "0,00");
         WriteField(shortfall, FormatAmount(b - a));
     } else {
@@ -105,7 +105,7 @@ void SplitIncome(std::string_view first, std::string_view second, std::string_vi
 
 void PositiveDifference(std::string_view first, std::string_view second, std::string_view target) {
     const long double difference = ReadFieldNumber(first) - ReadFieldNumber(second);
-    WriteField(target, AtDecimalForm(difference) < 0 ? "0,00" : FormatAmount(difference));
+    WriteField(target, CompareComputed(difference, 0) < 0 ? "0,00" : FormatAmount(difference));
 }
 
 void ClearFields(const std::vector<std::string>& fields, std::string_view text) {

@@ -1,22 +1,19 @@
 #include "pages/NumberText.h"
 
+#include "pages/DecimalDigits.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace {
 
 constexpr int kSignificantDigits = 18;
+constexpr int kComparedDecimals = 9;
 
-// |value| = 0.<digits> x 10^pointPosition, digits holding 18 significant figures.
-struct DecimalForm {
-    bool negative = false;
-    std::string digits;
-    int pointPosition = 0;
-};
+using DecimalForm = SignificantDigits;
 
-DecimalForm decimalForm(long double value) {
-    if (!std::isfinite(value))
-        value = 0;
+// The library's conversion, for the magnitudes the exact one leaves out.
+DecimalForm libraryDecimalForm(long double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::scientific, kSignificantDigits - 1);
@@ -36,6 +33,14 @@ DecimalForm decimalForm(long double value) {
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     form.pointPosition = exponent + 1;
     return form;
+}
+
+DecimalForm decimalForm(long double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    if (auto form = ExactSignificantDigits(value))
+        return std::move(*form);
+    return libraryDecimalForm(value);
 }
 
 // Adds one to a string of decimal digits, growing it when it carries out.
@@ -77,6 +82,8 @@ std::string withDecimalComma(bool negative, std::string digits, int decimals) {
 }
 
 long double fromDigits(bool negative, const std::string& digits, int decimals) {
+    if (const auto value = ExactDecimalValue(negative, digits, decimals))
+        return *value;
     std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(-decimals);
     long double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -85,6 +92,23 @@ long double fromDigits(bool negative, const std::string& digits, int decimals) {
 
 std::string generalExponent(int exponent) {
     return "E" + std::to_string(exponent);
+}
+
+// Digits with at most one comma and an optional sign, the form every stored amount has.
+std::optional<long double> plainDecimal(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    const auto comma = text.find(',');
+    const auto whole = text.substr(0, comma);
+    const auto fraction = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    if (whole.size() + fraction.size() > 18)
+        return std::nullopt;
+    char digits[18];
+    whole.copy(digits, whole.size());
+    fraction.copy(digits + whole.size(), fraction.size());
+    return ExactDecimalValue(negative, std::string_view(digits, whole.size() + fraction.size()),
+                             static_cast<int>(fraction.size()));
 }
 
 } // namespace
@@ -116,7 +140,7 @@ std::string FormatWholeNumber(long double value) {
 
 std::string FormatGeneral(long double value) {
     constexpr int kGeneralDigits = 15;
-    DecimalForm form = decimalForm(value);
+    DecimalForm form = decimalForm(AtNineDecimals(value));
     std::string digits = form.digits.substr(0, kGeneralDigits);
     if (form.digits[kGeneralDigits] >= '5')
         increment(digits);
@@ -152,6 +176,8 @@ std::optional<std::string> FormatWithPattern(std::string_view format, long doubl
 }
 
 std::optional<long double> ParseNumber(std::string_view text) {
+    if (const auto value = plainDecimal(text))
+        return value;
     std::string plain;
     std::size_t pos = 0;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
@@ -190,12 +216,17 @@ std::optional<long double> ParseNumber(std::string_view text) {
     return value;
 }
 
-long double AtDecimalForm(long double value) {
+long double AtNineDecimals(long double value) {
     const DecimalForm form = decimalForm(value);
-    return fromDigits(form.negative, form.digits, kSignificantDigits - form.pointPosition);
+    return fromDigits(form.negative, scaledDigits(form, kComparedDecimals, true),
+                      kComparedDecimals);
+}
+
+std::partial_ordering CompareComputed(long double a, long double b) {
+    return AtNineDecimals(a) <=> AtNineDecimals(b);
 }
 
 long double TruncateToDecimals(long double value, int decimals) {
-    const DecimalForm form = decimalForm(value);
+    const DecimalForm form = decimalForm(AtNineDecimals(value));
     return fromDigits(form.negative, scaledDigits(form, decimals, false), decimals);
 }
