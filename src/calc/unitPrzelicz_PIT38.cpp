@@ -6,7 +6,6 @@
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 
-
 namespace {
 
 constexpr auto kGroup = MessageGroup::Pit38;

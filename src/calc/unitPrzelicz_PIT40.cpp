@@ -7,7 +7,6 @@
 #include "pages/NumberText.h"
 #include "pages/TaxScale.h"
 
-
 namespace {
 
 constexpr auto kGroup = MessageGroup::Pit40;

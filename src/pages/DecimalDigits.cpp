@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
-using Wide = unsigned __int128;
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the x87 extended type: a 64-bit significand with an explicit leading bit");
 
-constexpr int kDigits = 18;
+__extension__ typedef unsigned __int128 Wide;
+
 constexpr int kMaxScale = 27; // 5^27 and 10^27 are still exact
 
 constexpr std::array<std::uint64_t, kMaxScale + 1> kPowersOfFive = [] {
@@ -18,7 +22,15 @@ constexpr std::array<std::uint64_t, kMaxScale + 1> kPowersOfFive = [] {
     return powers;
 }();
 
-constexpr std::array<long double, kMaxScale + 1> kPowersOfTen = [] {
+constexpr std::array<std::uint64_t, kSignificantDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kSignificantDigits + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= kSignificantDigits; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+constexpr std::array<long double, kMaxScale + 1> kLongPowersOfTen = [] {
     std::array<long double, kMaxScale + 1> powers{};
     powers[0] = 1;
     for (int i = 1; i <= kMaxScale; ++i)
@@ -26,11 +38,11 @@ constexpr std::array<long double, kMaxScale + 1> kPowersOfTen = [] {
     return powers;
 }();
 
-constexpr std::uint64_t kLowest18 = 100'000'000'000'000'000ULL; // 10^17
-constexpr std::uint64_t kAbove18 = 1'000'000'000'000'000'000ULL; // 10^18
+constexpr std::uint64_t kLowest = kPowersOfTen[kSignificantDigits - 1];
+constexpr std::uint64_t kAbove = kPowersOfTen[kSignificantDigits];
 
 // mantissa x 2^binaryExponent x 10^scale rounded to a whole number, ties to even; nothing when
-// it does not fit.
+// that cannot be done in 128 bits.
 std::optional<Wide> scaledRounded(std::uint64_t mantissa, int binaryExponent, int scale) {
     if (scale < 0 || scale > kMaxScale)
         return std::nullopt;
@@ -44,55 +56,49 @@ std::optional<Wide> scaledRounded(std::uint64_t mantissa, int binaryExponent, in
     return rest > half || (rest == half && (whole & 1)) ? whole + 1 : whole;
 }
 
-std::string eighteenDigits(std::uint64_t n) {
-    std::string digits(kDigits, '0');
-    for (int i = kDigits - 1; i >= 0 && n > 0; --i, n /= 10)
-        digits[i] = static_cast<char>('0' + n % 10);
-    return digits;
-}
-
 } // namespace
 
 std::optional<SignificantDigits> ExactSignificantDigits(long double value) {
-    if (value == 0)
-        return SignificantDigits{std::signbit(value), std::string(kDigits, '0'), 1};
-    if (!std::isfinite(value))
-        return std::nullopt;
-    int exponent2 = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent2); // [0.5, 1)
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    // The x87 layout: the significand in the low 8 bytes, sign and biased exponent above.
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint64_t mantissa = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&mantissa, bytes, 8);
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    const bool negative = signAndExponent >> 15;
+    const int biased = signAndExponent & 0x7FFF;
+    if (mantissa == 0 && biased == 0)
+        return SignificantDigits{negative, 0, 1};
+    if (biased == 0 || biased == 0x7FFF || !(mantissa >> 63))
+        return std::nullopt;                  // subnormal, infinite, not a number
+    const int exponent2 = biased - 16383 + 1; // value = 0.1xxx (binary) x 2^exponent2
     const int binaryExponent = exponent2 - 64;
     // floor(log10 |value|), possibly one too low; corrected below.
     int exponent10 = static_cast<int>(std::floor((exponent2 - 1) * 0.30102999566398120));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto n = scaledRounded(mantissa, binaryExponent, kDigits - 1 - exponent10);
-        if (!n)
+        const auto n = scaledRounded(mantissa, binaryExponent, kSignificantDigits - 1 - exponent10);
+        if (!n || *n < kLowest)
             return std::nullopt;
-        if (*n >= kAbove18 && *n != kAbove18) {
+        if (*n > kAbove) {
             ++exponent10;
             continue;
         }
-        if (*n < kLowest18)
-            return std::nullopt;
-        if (*n == kAbove18) // rounded up to the next power of ten
-            return SignificantDigits{value < 0, eighteenDigits(kLowest18), exponent10 + 2};
-        return SignificantDigits{value < 0, eighteenDigits(static_cast<std::uint64_t>(*n)),
-                                 exponent10 + 1};
+        if (*n == kAbove) // rounded up to the next power of ten
+            return SignificantDigits{negative, kLowest, exponent10 + 2};
+        return SignificantDigits{negative, static_cast<std::uint64_t>(*n), exponent10 + 1};
     }
     return std::nullopt;
 }
 
-std::optional<long double> ExactDecimalValue(bool negative, std::string_view digits,
-                                             int decimals) {
-    if (digits.empty() || digits.size() > kDigits || decimals < 0 || decimals > kMaxScale)
+std::optional<long double> ExactDecimalValue(bool negative, std::uint64_t digits, int decimals) {
+    if (digits >= kAbove || decimals < 0 || decimals > kMaxScale)
         return std::nullopt;
-    std::uint64_t n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    }
     // Both operands are exact, so the one rounding of the division is the correct one.
-    const long double value = static_cast<long double>(n) / kPowersOfTen[decimals];
+    const long double value = static_cast<long double>(digits) / kLongPowersOfTen[decimals];
     return negative ? -value : value;
+}
+
+std::uint64_t PowerOfTen(int n) {
+    return kPowersOfTen[n];
 }

@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 // Exact conversions between long double and decimal digits, done with integer arithmetic for
-// the values that amounts, rates and their products take. The C library's conversions of long
-// double cost microseconds each, and a calculation makes hundreds of them; these give the very
-// same results (correctly rounded both ways) in a fraction of that, and nothing where they do
-// not apply, so the caller falls back to the library.
+// the magnitudes that amounts, rates and their products take. The C library's conversions of
+// long double cost a microsecond or more each, and a calculation makes hundreds of them; these
+// give the very same results (correctly rounded both ways) in a small fraction of that, and
+// nothing where they do not apply, so that the caller falls back to the library.
 
-// |value| = 0.<digits> x 10^pointPosition.
+constexpr int kSignificantDigits = 18;
+
+// |value| = digits x 10^(pointPosition - 18), with 10^17 <= digits < 10^18 (0 for zero).
 struct SignificantDigits {
     bool negative = false;
-    std::string digits;
+    std::uint64_t digits = 0;
     int pointPosition = 0;
 };
 
@@ -22,6 +22,9 @@ struct SignificantDigits {
 // magnitudes from 1e-10 to about 1e19; nothing otherwise.
 std::optional<SignificantDigits> ExactSignificantDigits(long double value);
 
-// digits x 10^-decimals correctly rounded, for at most 18 digits and 0 to 27 decimals;
+// digits x 10^-decimals correctly rounded, for digits below 10^18 and 0 to 27 decimals;
 // nothing otherwise.
-std::optional<long double> ExactDecimalValue(bool negative, std::string_view digits, int decimals);
+std::optional<long double> ExactDecimalValue(bool negative, std::uint64_t digits, int decimals);
+
+// 10^n for n from 0 to 18.
+std::uint64_t PowerOfTen(int n);

@@ -47,7 +47,8 @@ std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& e
         error = "'" + editorText + "' is not a valid floating point value";
         return std::nullopt;
     }
-    const bool inRange = CompareComputed(*value, -kLimit) > 0 && CompareComputed(*value, kLimit) < 0;
+    const bool inRange =
+        CompareComputed(*value, -kLimit) > 0 && CompareComputed(*value, kLimit) < 0;
     return inRange ? editorText : noValue;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace {
@@ -10,16 +11,15 @@ namespace {
 // The library's 18 digits of a value, as "-d.ddde+x" says them.
 SignificantDigits libraryDigits(long double value) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, 17)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17).ptr;
     const std::string_view text(buffer, end - buffer);
     SignificantDigits form;
     form.negative = text.front() == '-';
     const auto e = text.find('e');
     for (char c : text.substr(form.negative ? 1 : 0, e - (form.negative ? 1 : 0)))
         if (c != '.')
-            form.digits += c;
+            form.digits = form.digits * 10 + static_cast<std::uint64_t>(c - '0');
     form.pointPosition = std::stoi(std::string(text.substr(e + 1))) + 1;
     return form;
 }
@@ -55,19 +55,19 @@ TEST(DecimalDigitsTest, ValuesOutsideTheExactRangeAreLeftToTheLibrary) {
     EXPECT_FALSE(ExactSignificantDigits(1e-11L));
     EXPECT_FALSE(ExactSignificantDigits(1e30L));
     EXPECT_FALSE(ExactSignificantDigits(INFINITY));
-    EXPECT_FALSE(ExactDecimalValue(false, "1234567890123456789", 2));
-    EXPECT_FALSE(ExactDecimalValue(false, "12", 28));
-    EXPECT_FALSE(ExactDecimalValue(false, "1,2", 1));
-    EXPECT_FALSE(ExactDecimalValue(false, "", 0));
+    EXPECT_FALSE(ExactSignificantDigits(std::numeric_limits<long double>::denorm_min()));
+    EXPECT_FALSE(ExactDecimalValue(false, 1'000'000'000'000'000'000ULL, 2));
+    EXPECT_FALSE(ExactDecimalValue(false, 12, 28));
 }
 
 TEST(DecimalDigitsTest, ValuesAreTheLibrarysCorrectlyRoundedOnes) {
     std::mt19937_64 random(37);
     for (int i = 0; i < 20000; ++i) {
         const bool negative = random() % 2 == 0;
-        const std::string digits = std::to_string(random() % 1'000'000'000'000'000'000ULL);
+        const std::uint64_t digits = random() % 1'000'000'000'000'000'000ULL;
         const int decimals = static_cast<int>(random() % 28);
-        const std::string text = (negative ? "-" : "") + digits + "e-" + std::to_string(decimals);
+        const std::string text =
+            (negative ? "-" : "") + std::to_string(digits) + "e-" + std::to_string(decimals);
         long double library = 0;
         std::from_chars(text.data(), text.data() + text.size(), library);
         EXPECT_EQ(ExactDecimalValue(negative, digits, decimals), library) << text;

@@ -116,9 +116,9 @@ TEST(NumberTextTest, ComputedValuesAreComparedAndTruncatedAtNineDecimals) {
 
     EXPECT_EQ(TruncateToDecimals(centOnPaper, 2), -0.01L);
     EXPECT_EQ(FormatAmount(TruncateToDecimals(centOnPaper, 2)), "-0,01");
-    EXPECT_EQ(TruncateToDecimals(0.0099999999996L, 2), 0.01L);  // rounds up at nine decimals
-    EXPECT_EQ(TruncateToDecimals(0.0099999994L, 2), 0);         // and no further
-    EXPECT_EQ(AtNineDecimals(-0.0000000005L), -0.000000001L);   // half away from zero
+    EXPECT_EQ(TruncateToDecimals(0.0099999999996L, 2), 0.01L); // rounds up at nine decimals
+    EXPECT_EQ(TruncateToDecimals(0.0099999994L, 2), 0);        // and no further
+    EXPECT_EQ(AtNineDecimals(-0.0000000005L), -0.000000001L);  // half away from zero
     EXPECT_EQ(AtNineDecimals(1234.5678901234L), 1234.567890123L);
 }
 
