@@ -1,6 +1,7 @@
 // One recalculation of a fully filled joint return, as the commit cycle runs it: every read and
 // write goes to the set's in-memory copy; the durable commit is not part of it.
 #include "TempFolder.h"
+#include "calc/Calculations.h"
 #include "calc/unitPrzelicz_PIT36.h"
 #include "calc/unitPrzelicz_PIT37.h"
 #include "pages/FieldHelpers.h"
@@ -31,7 +32,7 @@ void BM_RecalculatePIT37(benchmark::State& state) {
     for (auto _ : state) {
         {
             StoreBatch batch;
-            RecalculatePIT37("PIT37a");
+            RunCalculation(RecalculatePIT37, "PIT37a");
             state.PauseTiming(); // dropping the batch reads the set again
         }
         state.ResumeTiming();
@@ -58,7 +59,7 @@ void BM_RecalculatePIT36(benchmark::State& state) {
     for (auto _ : state) {
         {
             StoreBatch batch;
-            RecalculatePIT36("PIT36a");
+            RunCalculation(RecalculatePIT36, "PIT36a");
             state.PauseTiming(); // dropping the batch reads the set again
         }
         state.ResumeTiming();

@@ -2,9 +2,10 @@
 // leaving the editor to the reloaded page: the page saved, the form recomputed, the messages
 // refreshed, the set written durably and the page loaded again. Driven through the main
 // window's public interface, as the window tests drive it.
+#include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "formengine/TKVBEdit.h"
-#include "msgbox/ScriptedMessagePresenter.h"
+#include "msgbox/DialogPresenter.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
 #include "shell/TFormHis.h"
@@ -43,7 +44,7 @@ bool startWithJointPit36(TFormOkno_glowne& window) {
 
 // The declaration's page b, where the incomes are.
 PageWindow* openForms(TFormOkno_glowne& window) {
-    ScriptedMessagePresenter::install().answers = {1, 1}; // "Nowy": the second PIT/B and PIT/O
+    ScriptedDialogPresenter::install().answers = {1, 1}; // "Nowy": the second PIT/B and PIT/O
     for (const char* form : kOpenForms)
         window.openForm(QString::fromLatin1(form));
     PageWindow* declaration = window.pageWindowNamed("PIT36a");
@@ -76,7 +77,7 @@ void BM_CommitCycle(benchmark::State& state) {
     const std::string profit = std::to_string(amount) + ",00";
     if (Store::instance().readKey(DataSetPath(), "PIT36a", "P41", "") != profit)
         state.SkipWithError("the edit was not committed and recomputed");
-    RestoreDefaultMessagePresenter();
+    RestoreDefaultDialogPresenter();
 }
 BENCHMARK(BM_CommitCycle)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
-    libcurl4-openssl-dev libarchive-dev libssl-dev
+    libcurl4-openssl-dev libarchive-dev libssl-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-liberation2
     xvfb xauth

@@ -1,5 +1,6 @@
 #include "calc/Calculations.h"
 
+#include "calc/MessageList.h"
 #include "calc/unitPrzelicz_PIT28.h"
 #include "calc/unitPrzelicz_PIT28A.h"
 #include "calc/unitPrzelicz_PIT28B.h"
@@ -38,9 +39,15 @@ CalculationProcedure CalculationFor(std::string_view windowName) {
     return it == kCalculations.end() ? nullptr : it->second;
 }
 
+void RunCalculation(CalculationProcedure calculate, const std::string& section) {
+    SetCurrentSection(section);
+    MessageList().Reset();
+    calculate();
+}
+
 bool RecomputeForm(const std::string& windowName) {
     const CalculationProcedure calculate = CalculationFor(windowName);
     if (calculate)
-        calculate(windowName);
+        RunCalculation(calculate, windowName);
     return calculate != nullptr;
 }

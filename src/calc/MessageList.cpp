@@ -2,40 +2,53 @@
 
 #include "pages/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxCount = 65535;
 
 std::string errorHeader(int count) {
-    return std::string(ValidationMessages::kErrorHeaderStart) + " " + std::to_string(count) +
+    return "<color=clRed><b>W formularzu występują błędy - liczba komunikatów (błędów):</b> " +
+           std::to_string(count) +
            "<br><color=clNavy>Uwaga: Program sprawdza obliczenia (np. zgodność z limitami). "
            "Program nie sprawdza wszystkich danych (np. poprawność daty).<br>";
 }
 
+// The field part of a link target: P87 of PIT37b#P87.
+std::string linkedField(MessageId message) {
+    const std::string_view target = MessageRows(message.form)[message.index].target;
+    const auto hash = target.find('#');
+    return hash == std::string_view::npos ? std::string() : std::string(target.substr(hash + 1));
+}
+
 } // namespace
 
-ValidationMessages::ValidationMessages() {
-    Reset();
-}
-
 void ValidationMessages::Reset() {
-    count_ = 0;
-    lines_.assign(1, std::string(kResetHeader));
+    entries_.clear();
 }
 
-void ValidationMessages::Add(std::string_view message, std::string_view value) {
-    if (count_ < kMaxCount)
-        ++count_;
-    lines_[0] = errorHeader(count_);
-    std::string line(message);
-    if (const auto at = line.find("%s"); at != std::string::npos)
-        line.replace(at, 2, value);
-    lines_.push_back(std::move(line));
+void ValidationMessages::Add(MessageId message, std::vector<std::string> values) {
+    entries_.push_back({message, linkedField(message), std::move(values)});
+}
+
+int ValidationMessages::count() const {
+    return std::min(static_cast<int>(entries_.size()), kMaxCount);
+}
+
+std::vector<std::string> ValidationMessages::lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(entries_.size() + 1);
+    lines.push_back(entries_.empty() ? std::string(kResetHeader) : errorHeader(count()));
+    for (const MessageEntry& entry : entries_)
+        lines.push_back(
+            FormatMessageText(MessageText(entry.message.form, entry.message.index), entry.values));
+    return lines;
 }
 
 std::string ValidationMessages::text() const {
     std::string joined;
-    for (const auto& line : lines_) {
+    for (const auto& line : lines()) {
         if (!joined.empty())
             joined += "\r\n";
         joined += line;
@@ -48,10 +61,13 @@ ValidationMessages& MessageList() {
     return list;
 }
 
-void RegisterMessage(MessageGroup group, int index) {
-    MessageList().Add(MessageText(group, index), "");
+void RegisterMessage(MessageId message, std::vector<std::string> values) {
+    MessageList().Add(message, std::move(values));
 }
 
-void RegisterLimitMessage(MessageGroup group, int index, long double allowed) {
-    MessageList().Add(MessageText(group, index), FormatGeneral(allowed));
+void RegisterLimitMessage(MessageId message, long double allowed) {
+    if (MessageRows(message.form)[message.index].value == "%s")
+        RegisterMessage(message, {FormatGeneral(allowed)});
+    else
+        RegisterMessage(message);
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // PIT-28
-const MessageSpec kPit28[] = {
+const MessageRow kPit28[] = {
     {"PIT-28, D1. ODLICZENIA OD PRZYCHODÓW NA PODSTAWIE ART.11 USTAWY",
      "Suma odliczeń nie może przekroczyć sumy przychodów z poz.42 i 49.", MessageShape::C,
      "PIT28b#P62", ""},
@@ -27,7 +27,7 @@ const MessageSpec kPit28[] = {
 };
 
 // PIT-28/B
-const MessageSpec kPit28B[] = {
+const MessageRow kPit28B[] = {
     {"PIT-28/B, Poz.22. Udział podatnika w przychodach spółki",
      "Udział podatnika w przychodach spółki nie może być większy od 100 procent", MessageShape::B,
      "PIT28Ba#P22", "100"},
@@ -37,7 +37,7 @@ const MessageSpec kPit28B[] = {
 };
 
 // PIT-37
-const MessageSpec kPit37[] = {
+const MessageRow kPit37[] = {
     {"PIT-37, Poz.6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
      "PIT37a#P6", ""},
     {"PIT-37, Poz.8. Cel złożenia formularza (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
@@ -80,7 +80,7 @@ const MessageSpec kPit37[] = {
 };
 
 // PIT-36
-const MessageSpec kPit36[] = {
+const MessageRow kPit36[] = {
     {"PIT-36, Poz.6. Wybór sposobu opodatkowania (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
      "PIT36a#P6", ""},
     {"PIT-36, Poz.8. Cel złożenia formularza (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
@@ -167,7 +167,7 @@ const MessageSpec kPit36[] = {
 };
 
 // PIT-36L
-const MessageSpec kPit36L[] = {
+const MessageRow kPit36L[] = {
     {"PIT-36L, Poz.6. Cel złożenia formularza (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
      "PIT36La#P6", ""},
     {"PIT-36L, Poz.20. Darowizny, o których mowa w art.26 ust.1 pkt 9 ustawy wykazanym w poz.4 "
@@ -194,7 +194,7 @@ const MessageSpec kPit36L[] = {
 };
 
 // PIT-38
-const MessageSpec kPit38[] = {
+const MessageRow kPit38[] = {
     {"PIT-38, Poz.6. Cel złożenia formularza (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
      "PIT38a#P6", ""},
     {"PIT-38, Poz.27. Straty z lat ubiegłych",
@@ -202,7 +202,7 @@ const MessageSpec kPit38[] = {
 };
 
 // PIT-40
-const MessageSpec kPit40[] = {
+const MessageRow kPit40[] = {
     {"PIT-40, Poz.6. Cel złożenia formularza (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
      "PIT40a#P6", ""},
     {"PIT-40, Poz.7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)", "", MessageShape::A,
@@ -219,7 +219,7 @@ const MessageSpec kPit40[] = {
 };
 
 // PIT/X
-const MessageSpec kPitX[] = {
+const MessageRow kPitX[] = {
     {"PIT/X podatnik, Poz.12. Podatek zapłacony za granicą, o którym mowa w art.30a ust.9 ustawy",
      "Kwota z poz.12 nie może przekroczyć kwoty z poz.11.", MessageShape::B, "PITXa#P12", "%s"},
     {"PIT/X małżonek, Poz.12. Podatek zapłacony za granicą, o którym mowa w art.30a ust.9 ustawy",
@@ -227,7 +227,7 @@ const MessageSpec kPitX[] = {
 };
 
 // PIT/B
-const MessageSpec kPitB[] = {
+const MessageRow kPitB[] = {
     {"PIT/B, Poz.20. Udział",
      "Udział podatnika w przychodach spółki nie może być większy od 100 procent", MessageShape::D,
      "", ""},
@@ -243,14 +243,14 @@ const MessageSpec kPitB[] = {
 };
 
 // PIT/ZG
-const MessageSpec kPitZG[] = {
+const MessageRow kPitZG[] = {
     {"PIT/ZG, Poz.1. Nie podano numeru NIP", "", MessageShape::E, "", ""},
     {"PIT/ZG, Poz.1. Podany NIP nie jest zgodny z numerem określonym na deklaracji głównej", "",
      MessageShape::E, "", ""},
 };
 
 // PIT/D
-const MessageSpec kPitD[] = {
+const MessageRow kPitD[] = {
     {"PIT/D, Poz.29. Kwota wydatków przypadająca do odliczenia od przychodu w PIT-28",
      "Kwota z poz.29 nie może przekroczyć kwoty z poz.28", MessageShape::B, "PITDa#P29", "%s"},
     {"PIT/D, Poz.31 i 32. Kwota wydatków mieszkaniowych - do odliczenia od przychodu w PIT-28",
@@ -281,7 +281,7 @@ const MessageSpec kPitD[] = {
 };
 
 // PIT/O
-const MessageSpec kPitO[] = {
+const MessageRow kPitO[] = {
     {"PIT/O, Poz.11 i/lub 13. Darowizny, o których mowa w art.26 ust.1 pkt 9 ustawy oraz darowizny "
      "wynikające z odrębnych ustaw",
      "W przypadku wypełnienia poz.11 i/lub 13, należy wypełnić część D.", MessageShape::C,
@@ -360,7 +360,7 @@ const MessageSpec kPitO[] = {
 };
 
 // PIT/M
-const MessageSpec kPitM[] = {
+const MessageRow kPitM[] = {
     {"PIT/M podatnik, Poz.28. Prawo pobierania pożytków z dochodu dzieci przysługuje (zaznaczyć "
      "właściwy kwadrat)",
      "", MessageShape::F, "", ""},
@@ -370,11 +370,11 @@ const MessageSpec kPitM[] = {
 };
 
 // PIT-2K
-const MessageSpec kPit2K[] = {
+const MessageRow kPit2K[] = {
     {"PIT-2K, Poz.33.", "Kwota z poz.33 nie może przekroczyć kwoty z poz.32", MessageShape::B,
      "PIT2Ka#P33", "%s"},
 };
-const std::array<std::span<const MessageSpec>, 14> kGroups = {
+const std::array<std::span<const MessageRow>, 14> kGroups = {
     kPit28, kPit28B, kPit37, kPit36, kPit36L, kPit38, kPit40,
     kPitX,  kPitB,   kPitZG, kPitD,  kPitO,   kPitM,  kPit2K,
 };
@@ -387,7 +387,7 @@ std::string correctLink(std::string_view value, std::string_view target) {
     return "<link=popraw#" + std::string(value) + "#" + std::string(target) + ">POPRAW</link>";
 }
 
-std::string body(const MessageSpec& m) {
+std::string body(const MessageRow& m) {
     const std::string detail = "<br><color=clNavy>" + std::string(m.detail);
     switch (m.shape) {
     case MessageShape::A:
@@ -409,12 +409,12 @@ std::string body(const MessageSpec& m) {
 
 } // namespace
 
-std::span<const MessageSpec> MessageGroupSpecs(MessageGroup group) {
+std::span<const MessageRow> MessageRows(MessageGroup group) {
     return kGroups[static_cast<std::size_t>(group)];
 }
 
 std::string MessageText(MessageGroup group, int index) {
-    const MessageSpec& m = MessageGroupSpecs(group)[index];
+    const MessageRow& m = MessageRows(group)[index];
     return "<color=clRed><b>" + std::string(m.heading) + "</b>" + body(m);
 }
 

@@ -33,7 +33,8 @@ enum class MessageGroup {
     Pit2K
 };
 
-struct MessageSpec {
+// One row of the message table.
+struct MessageRow {
     std::string_view heading;
     std::string_view detail;
     MessageShape shape;
@@ -41,7 +42,8 @@ struct MessageSpec {
     std::string_view value;  // of the correct link: "%s" to be filled, or a fixed "100"
 };
 
-std::span<const MessageSpec> MessageGroupSpecs(MessageGroup group);
+// The rows of a form's group, in the order the calculations count them.
+std::span<const MessageRow> MessageRows(MessageGroup group);
 // The marked-up text of a message, "%s" and "%%" left for the caller to fill.
 std::string MessageText(MessageGroup group, int index);
 // The format step of message texts: each "%s" takes the next value, "%%" becomes "%".

@@ -6,7 +6,6 @@
 #include "pages/Taxation.h"
 #include "pages/TextSpans.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -28,24 +27,14 @@ constexpr CheckedSection kSections[] = {
     {"PIT2Ka", false},  {"PITZGa", false},
 };
 
-// The count in an error header; 0 when it does not read as a whole number.
-int messageCount(const std::string& header) {
-    const std::string between =
-        TrimText(TextBetween(ValidationMessages::kErrorHeaderStart, header, "<br>"));
-    const char* begin = between.data();
-    const char* end = between.data() + between.size();
-    int count = 0;
-    const auto result = std::from_chars(begin, end, count);
-    return result.ec == std::errc() && result.ptr == end ? count : 0;
-}
-
 // The messages of the last calculation without their header and links.
 std::string collectedMessages(const ValidationMessages& list) {
+    const std::vector<std::string> lines = list.lines();
     std::string joined;
-    for (std::size_t i = 1; i < list.lines().size(); ++i) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
         if (i > 1)
             joined += "\r\n";
-        joined += list.lines()[i];
+        joined += lines[i];
     }
     return RemoveSpans("(<link", joined, "</link>)");
 }
@@ -69,9 +58,7 @@ std::string CheckWholeReturn() {
         if (!RecomputeForm(section))
             continue;
         const ValidationMessages& list = MessageList();
-        if (list.lines()[0] == ValidationMessages::kResetHeader)
-            continue;
-        total += messageCount(list.lines()[0]);
+        total += list.count();
         collected += collectedMessages(list);
     }
     MessageList() = remembered;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit28;
+using enum Pit28Message;
 
 // The choice of the exemption under art.21 ust.6-13 (p107a, p107b).
 enum ExemptionChoice { kWholeRevenueExempt = 1, kPartExempt = 2 };
@@ -77,11 +77,11 @@ void deductionsFromRevenue() {
     const long double revenue = Num("p42") + Num("p49");
     const long double deducted = Num("p62") + Num("p63") + Num("p64");
     if (Exceeds(deducted, revenue))
-        RegisterMessage(kGroup, 0);
+        RegisterMessage(DeductionsAboveRevenue);
     WriteAmount("p65", revenue - deducted);
 
     if (Exceeds(Num("p66"), Num("p65")))
-        RegisterLimitMessage(kGroup, 1, Num("p65"));
+        RegisterLimitMessage(InterestAboveRevenue, Num("p65"));
     WriteAmount("p67", Num("p65") - Num("p66"));
 
     WriteAmount("p69", std::min(Num("p67"), Num("p68")));
@@ -111,14 +111,17 @@ void revenuesAfterDeductions() {
 void lumpSumTax() {
     for (const Rate& rate : kRates)
         WriteRoundedTwice(rate.lumpSum, Num(rate.afterDeductions) * rate.percent / 100);
+    // p94: ryczałt ogółem; p96: ryczałt po zwiększeniu.
     SumFields({"p87", "p88", "p89", "p90", "p91", "p92", "p93"}, "p94");
     SumFields({"p94", "p95"}, "p96");
 
     if (Exceeds(Num("p97"), Num("p96")))
-        RegisterLimitMessage(kGroup, 2, Num("p96"));
+        RegisterLimitMessage(HealthAboveLumpSum, Num("p96"));
     if (Exceeds(Num("p98"), Num("p96") - Num("p97")))
-        RegisterLimitMessage(kGroup, 3, Num("p96") - Num("p97"));
+        RegisterLimitMessage(PitOAboveLumpSum, Num("p96") - Num("p97"));
 
+    // p100, p101: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
+    // p102: ryczałt należny.
     WriteAmount("p100", AtMost(Num("p99"), Num("p96") - (Num("p97") + Num("p98"))));
     WriteAmount("p101", Num("p99") - Num("p100"));
     WriteWholeZloty("p102", Num("p96") - (Num("p97") + Num("p98") + Num("p100")));
@@ -126,15 +129,14 @@ void lumpSumTax() {
     const PublicBenefit onePercent = ApplyPublicBenefitRule(Num("p102"), Num("p103"));
     WriteRoundedTwice("p103", onePercent.claim);
     if (onePercent.exceeded)
-        RegisterLimitMessage(kGroup, 4, onePercent.limit);
+        RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
+    // p104: ryczałt należny po zmniejszeniu.
     WriteAmount("p104", Num("p102") - Num("p103"));
 }
 
 } // namespace
 
-void RecalculatePIT28(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePIT28() {
     const int exemption = Pit28Choice107();
 
     revenuesAndShares();

@@ -1,9 +1,5 @@
 #include "calc/unitPrzelicz_PIT28A.h"
 
-#include "calc/MessageList.h"
-#include "pages/FieldHelpers.h"
-
-void RecalculatePIT28A(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-}
+// The calculation of PIT-28/A is its opening alone: the section is stored and the message list
+// emptied.
+void RecalculatePIT28A() {}

@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT-28/A: revenues from own business and rent; nothing on it is computed.
-void RecalculatePIT28A(const std::string& section);
+void RecalculatePIT28A();

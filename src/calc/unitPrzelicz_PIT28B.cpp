@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit28B;
+using enum Pit28BMessage;
 // Six rates in row 1 and the same six for the art.17 revenues in row 2.
 constexpr int kRateCells = 12;
 
@@ -25,16 +25,16 @@ struct Partnership {
     int cells;
     int part; // the taxpayer's part of the revenue
     int partCells;
-    int messageIndex; // share above 100 %
+    Pit28BMessage shareAbove100;
 };
 
-constexpr Partnership kFirst = {22, 23, 24, 36, 37, 0};
-constexpr Partnership kSecond = {64, 65, 66, 78, 79, 1};
+constexpr Partnership kFirst = {22, 23, 24, 36, 37, FirstShareAbove100};
+constexpr Partnership kSecond = {64, 65, 66, 78, 79, SecondShareAbove100};
 constexpr int kTotals = 91; // per rate and row, both partnerships
 
 void taxpayersPart(const Partnership& p) {
     if (Exceeds(Num(position(p.share)), 100))
-        RegisterMessage(kGroup, p.messageIndex);
+        RegisterMessage(p.shareAbove100);
     std::vector<std::string> cells;
     for (int i = 0; i < kRateCells; ++i)
         cells.push_back(position(p.cells + i));
@@ -48,9 +48,7 @@ void taxpayersPart(const Partnership& p) {
 
 } // namespace
 
-void RecalculatePIT28B(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePIT28B() {
     taxpayersPart(kFirst);
     taxpayersPart(kSecond);
     for (int i = 0; i < kRateCells; ++i)

@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT-28/B: the taxpayer's part of the revenues of up to two partnerships.
-void RecalculatePIT28B(const std::string& section);
+void RecalculatePIT28B();

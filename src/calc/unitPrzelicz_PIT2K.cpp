@@ -8,19 +8,16 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit2K;
+using enum Pit2KMessage;
 
 } // namespace
 
-void RecalculatePIT2K(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-
+void RecalculatePIT2K() {
     // A single parent files without the spouse's data.
     if (TaxationMethod() == 4) {
         ClearFields({"p2"}, "");
         ClearFields(PositionRange(15, 26), "");
     }
     if (Exceeds(Num("p33"), Num("p32")))
-        RegisterLimitMessage(kGroup, 0, Num("p32"));
+        RegisterLimitMessage(InvoicedAboveExpenses, Num("p32"));
 }

@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT-2K: the statement on expenses for a housing investment.
-void RecalculatePIT2K(const std::string& section);
+void RecalculatePIT2K();

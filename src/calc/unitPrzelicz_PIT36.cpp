@@ -3,7 +3,7 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
-#include "calc/ScaleReturnOpening.h"
+#include "calc/ScaleReturnSteps.h"
 #include "calc/SplitDifference.h"
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit36;
+using enum Pit36Message;
+
+const ScaleReturnMessages kShared = {TaxationMethodMissing, PurposeMissing, HealthAboveTax,
+                                     JointHealthAboveTax,   PitOAboveTax,   JointPitOAboveTax};
 
 // Everything of the spouse's, emptied when the spouse takes no part in the return.
 const std::vector<std::string> kSpouseFields = {
@@ -89,57 +92,61 @@ struct PartE {
     const char* losses;
     const char* contributions;
     const char* result;
-    int contributionsMessage;
-    int deductionsMessage;
 };
 
-const PartE kTaxpayerPartE = {"p80", "p125", "p129", "p131", "p133", "p135", 2, 4};
-const PartE kSpousePartE = {"p123", "p126", "p130", "p132", "p134", "p136", 3, 5};
+const PartE kTaxpayerPartE = {"p80", "p125", "p129", "p131", "p133", "p135"};
+const PartE kSpousePartE = {"p123", "p126", "p130", "p132", "p134", "p136"};
 
-void incomeAfterContributions(const PartE& e) {
+void incomeAfterContributions(const PartE& e, Pit36Message contributionsAboveIncome,
+                              Pit36Message deductionsAboveIncome) {
     const long double income = Num(e.income) + Num(e.children);
     const long double deducted = Num(e.exempt) + Num(e.losses);
     const long double room = income - deducted;
     if (Exceeds(Num(e.contributions), room))
-        RegisterLimitMessage(kGroup, e.contributionsMessage, room);
+        RegisterLimitMessage(contributionsAboveIncome, room);
     WriteAmount(e.result, income - (deducted + Num(e.contributions)));
     if (Exceeds(deducted + Num(e.contributions), income))
-        RegisterLimitMessage(kGroup, e.deductionsMessage, room);
+        RegisterLimitMessage(deductionsAboveIncome, room);
 }
 
 // An amount left at 0 passes, whatever its limit (even a negative one).
-void checkFilledAmount(const char* field, long double limit, int message) {
+void checkFilledAmount(const char* field, long double limit, Pit36Message message) {
     const long double amount = Num(field);
     if (amount != 0 && Exceeds(amount, limit))
-        RegisterLimitMessage(kGroup, message, limit);
+        RegisterLimitMessage(message, limit);
 }
 
 void checkDeductionsFromIncome(bool joint) {
     if (Exceeds(Num("p137"), Num("p135")))
-        RegisterLimitMessage(kGroup, 6, Num("p135"));
+        RegisterLimitMessage(PitOAboveIncome, Num("p135"));
     if (joint && Exceeds(Num("p138"), Num("p136")))
-        RegisterLimitMessage(kGroup, 7, Num("p136"));
+        RegisterLimitMessage(SpousePitOAboveIncome, Num("p136"));
 
     checkFilledAmount("p139", Num("p135") - (Num("p137") + (joint ? Num("p138") : 0)),
-                      joint ? 16 : 15);
-    checkFilledAmount("p140", Num("p135") - (Num("p137") + Num("p139")), 17);
+                      joint ? JointHousingInterestAboveIncome : HousingInterestAboveIncome);
+    checkFilledAmount("p140", Num("p135") - (Num("p137") + Num("p139")), ReductionAboveIncome);
     if (joint)
-        checkFilledAmount("p141", Num("p136") - (Num("p138") + Num("p139")), 18);
+        checkFilledAmount("p141", Num("p136") - (Num("p138") + Num("p139")),
+                          SpouseReductionAboveIncome);
     // p143 is what the previous run left: it is recomputed only after these checks.
-    checkFilledAmount("p145", Num("p135") - (Num("p137") + Num("p139") + Num("p143")), 19);
+    checkFilledAmount("p145", Num("p135") - (Num("p137") + Num("p139") + Num("p143")),
+                      ZoneIncomeAboveIncome);
     if (joint)
-        checkFilledAmount("p146", Num("p136") - (Num("p138") + Num("p139") + Num("p143")), 20);
+        checkFilledAmount("p146", Num("p136") - (Num("p138") + Num("p139") + Num("p143")),
+                          SpouseZoneIncomeAboveIncome);
 
     if (Exceeds(Num("p137") + Num("p140") + Num("p145"), Num("p135")))
-        RegisterMessage(kGroup, 8);
+        RegisterMessage(PartFAboveIncome);
     if (joint && Exceeds(Num("p138") + Num("p141") + Num("p146"), Num("p136")))
-        RegisterMessage(kGroup, 9);
+        RegisterMessage(SpousePartFAboveIncome);
 }
 
 void writeNotBelowZero(const char* field, long double value) {
     WriteAmount(field, IsNegative(value) ? 0 : value);
 }
 
+// p143, p144: wydatki mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
+// p159: dochód do opodatkowania.
 void incomeToBeTaxed() {
     const long double income = Num("p135") + Num("p136");
     const long double housingRoom =
@@ -171,40 +178,22 @@ long double taxOfBase(int method) {
     return halved ? 2 * tax : tax;
 }
 
-void checkDeductionsFromTax(bool joint) {
-    const long double tax = Num("p167");
-    const long double health = Num("p168") + (joint ? Num("p169") : 0);
-    if (Exceeds(health, tax)) {
-        if (joint)
-            RegisterMessage(kGroup, 11);
-        else
-            RegisterLimitMessage(kGroup, 10, tax);
-    }
-    const long double room = tax - (Num("p168") + Num("p169"));
-    const long double pitO = Num("p170") + (joint ? Num("p171") : 0);
-    if (Exceeds(pitO, room)) {
-        // Jointly, POPRAW offers what p170 may take beside the spouse's p171.
-        if (joint)
-            RegisterLimitMessage(kGroup, 13, room - Num("p171"));
-        else
-            RegisterLimitMessage(kGroup, 12, room);
-    }
-}
-
+// p173, p174: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
+// p175: podatek po odliczeniach.
 void taxAfterDeductions() {
     const long double deductions = Num("p168") + Num("p169") + Num("p170") + Num("p171");
     const long double reliefRoom = Num("p167") - deductions;
     WriteAmount("p173", Exceeds(Num("p172"), reliefRoom) ? reliefRoom : Num("p172"));
     WriteAmount("p174", Num("p172") - Num("p173"));
     if (Exceeds(deductions, Num("p167")))
-        RegisterMessage(kGroup, 14);
+        RegisterMessage(PartIAboveTax);
     WriteAmount("p175", Num("p167") - (deductions + Num("p173")));
 }
 
 } // namespace
 
-void RecalculatePIT36(const std::string& section) {
-    const int method = OpenScaleReturn(section, kGroup);
+void RecalculatePIT36() {
+    const int method = OpenScaleReturn(kShared);
     const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
@@ -215,26 +204,32 @@ void RecalculatePIT36(const std::string& section) {
         ClearFields(kSpouseStatements, "[  ]");
     }
 
-    incomeAfterContributions(kTaxpayerPartE);
+    incomeAfterContributions(kTaxpayerPartE, ContributionsAboveIncome, DeductionsAboveIncome);
     if (joint)
-        incomeAfterContributions(kSpousePartE);
+        incomeAfterContributions(kSpousePartE, SpouseContributionsAboveIncome,
+                                 SpouseDeductionsAboveIncome);
     checkDeductionsFromIncome(joint);
     incomeToBeTaxed();
 
+    // p162: podstawa obliczenia podatku; p163: podatek według skali; p167: podatek.
     WriteWholeNumber("p162", method == 1 ? Num("p159") : Num("p159") / 2);
     WriteRoundedTwice("p163", taxOfBase(method));
     writeNotBelowZero("p167", (Num("p163") + Num("p164")) - (Num("p165") + Num("p166")));
 
-    checkDeductionsFromTax(joint);
+    CheckDeductionsFromTax({"p167", {"p168", "p169"}, {"p170", "p171"}}, kShared, joint);
     taxAfterDeductions();
+    // p178: podatek należny.
     WriteWholeZloty("p178", Num("p175") + Num("p176") + Num("p177"));
 
     const PublicBenefit onePercent = ApplyPublicBenefitRule(Num("p178"), Num("p179"));
     WriteAmount("p179", onePercent.claim);
     if (onePercent.exceeded)
-        RegisterLimitMessage(kGroup, 21, onePercent.limit);
+        RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
+    // p180: podatek należny po odliczeniu 1 %.
     writeNotBelowZero("p180", Num("p178") - Num("p179"));
 
+    // p181: suma zaliczek; p182, p183: różnica między podatkiem a zaliczkami, nadwyżka zaliczek;
+    // p189, p190: kwota do zapłaty, nadpłata.
     WriteAmount("p181", Num("p81") + Num("p124") + Num("p127") + Num("p128"));
     SplitDifference("p182", "p183", Num("p180") - Num("p181"), WriteAmount);
     SplitDifference("p189", "p190",

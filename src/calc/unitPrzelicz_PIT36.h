@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // PIT-36: income taxed by the scale that did not all come through payers (business activity,
 // rent, foreign pensions ...), individually, jointly with the spouse or as a single parent.
-void RecalculatePIT36(const std::string& section);
+void RecalculatePIT36();

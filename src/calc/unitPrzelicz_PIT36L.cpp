@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit36L;
+using enum Pit36LMessage;
 constexpr std::string_view kDeclaration = "PIT36La";
 constexpr std::string_view kPitZ = "PITZa";
 constexpr long double kFlatRate = 0.19L;
@@ -29,9 +29,9 @@ bool isBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
 }
 
-void checkShare(const char* share, int message) {
+void checkShare(const char* share, Pit36LMessage message) {
     if (Exceeds(Num(share), 100))
-        RegisterMessage(kGroup, message);
+        RegisterMessage(message);
 }
 
 void partD(bool pitZ) {
@@ -48,9 +48,9 @@ void partD(bool pitZ) {
 
 void checkDonationStatement(bool pitZ) {
     if (Ticked("p20a") && !pitZ)
-        RegisterMessage(kGroup, 1);
+        RegisterMessage(PitZMissing);
     if (!Ticked("p20a") && pitZ)
-        RegisterMessage(kGroup, 2);
+        RegisterMessage(DonationsNotTicked);
 }
 
 } // namespace
@@ -79,19 +79,17 @@ PartnershipSums SumPartnershipAttachments() {
     return sums;
 }
 
-void RecalculatePIT36L(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePIT36L() {
     const bool pitZ = SectionExists(kPitZ);
     const PartnershipSums attachments = SumPartnershipAttachments();
 
     WriteAmount("p58", Num("p56") - Num("p57"));
     WriteAmount("p64", Num("p62") - Num("p63"));
-    checkShare("p66", 5);
-    checkShare("p77", 6);
+    checkShare("p66", FirstShareAbove100);
+    checkShare("p77", SecondShareAbove100);
     ShareRow("p66", "p70", "p71", "p72", "p73", "p74", "p75");
     ShareRow("p77", "p81", "p82", "p83", "p84", "p85", "p86");
-    checkShare("p88", 7);
+    checkShare("p88", ThirdShareAbove100);
     ShareRow("p88", "p92", "p93", "p94", "p95", "p96", "p97");
 
     WriteAmount("p98", Num("p56") + Num("p62") + Num("p71") + Num("p82") + Num("p93") +
@@ -102,24 +100,29 @@ void RecalculatePIT36L(const std::string& section) {
     partD(pitZ);
 
     if (!Ticked("p6a") && !Ticked("p6b"))
-        RegisterMessage(kGroup, 0);
+        RegisterMessage(PurposeMissing);
     checkDonationStatement(pitZ);
 
     if (Exceeds(Num("p27") + Num("p28"), Num("p24")))
-        RegisterMessage(kGroup, 3);
+        RegisterMessage(DeductionsAboveIncome);
+    // p29: dochód po odliczeniu strat i składek; p33: strata po doliczeniu; p34: dochód do
+    // opodatkowania; p35: podstawa obliczenia podatku; p36: podatek od podstawy.
     WriteAmount("p29", Num("p24") - (Num("p27") + Num("p28")));
     PositiveDifference("p25", "p32", "p33");
     WriteAmount("p34", Num("p29") + Num("p31"));
     WriteField("p35", FormatWholeZlotyOnce(Num("p34")));
     WriteRoundedTwice("p36", Num("p35") * kFlatRate);
 
+    // p39: podatek; p41: podatek po odliczeniu składki; p43: podatek należny.
     const long double tax = (Num("p36") + Num("p37")) - Num("p38");
     WriteAmount("p39", IsNegative(tax) ? 0 : tax);
     if (Exceeds(Num("p40"), Num("p39")))
-        RegisterLimitMessage(kGroup, 4, Num("p39"));
+        RegisterLimitMessage(HealthAboveTax, Num("p39"));
     WriteAmount("p41", Num("p39") - Num("p40"));
     WriteWholeZloty("p43", TextToNumber(FormatRounded("%.2f", Num("p41") + Num("p42")), 0));
 
+    // p44: suma należnych zaliczek; p45, p46: różnica między podatkiem a zaliczkami, nadwyżka
+    // zaliczek; p50, p51: kwota do zapłaty, nadpłata.
     WriteAmount("p44", Num("p26"));
     SplitDifference("p45", "p46", Num("p43") - Num("p44"), WriteRoundedTwice);
     SplitDifference("p50", "p51", (Num("p43") + Num("p48")) - (Num("p47") + Num("p49")),

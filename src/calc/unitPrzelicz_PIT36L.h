@@ -5,7 +5,7 @@
 
 // PIT-36L: business income taxed at the flat rate of 19 %, with shares in partnerships and the
 // amounts of the PIT/B and PIT/Z attachments.
-void RecalculatePIT36L(const std::string& section);
+void RecalculatePIT36L();
 
 // One partnership of part L: with s = share / 100, the taxpayer's income part = income x s, cost
 // part = costs x s, the partnership's profit = income - costs and the taxpayer's profit part =

@@ -3,14 +3,17 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
-#include "calc/ScaleReturnOpening.h"
+#include "calc/ScaleReturnSteps.h"
 #include "pages/FieldHelpers.h"
 #include "pages/TaxScale.h"
 #include "pages/Taxation.h"
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit37;
+using enum Pit37Message;
+
+const ScaleReturnMessages kShared = {TaxationMethodMissing, PurposeMissing, HealthAboveTax,
+                                     JointHealthAboveTax,   PitOAboveTax,   JointPitOAboveTax};
 
 const std::vector<std::string> kSpouseEntries = {
     "p2",  "p21", "p22", "p23", "p24", "p25", "p26", "p27",  "p28", "p29", "p30",
@@ -55,13 +58,13 @@ void incomeRowsAndTotals(const IncomeColumns& c) {
 
 } // namespace
 
-void RecalculatePIT37(const std::string& section) {
-    const int method = OpenScaleReturn(section, kGroup);
+void RecalculatePIT37() {
+    const int method = OpenScaleReturn(kShared);
     const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
     if (Exceeds(Num("p87"), Num("p58")))
-        RegisterLimitMessage(kGroup, 2, Num("p58"));
+        RegisterLimitMessage(ContributionsAboveIncome, Num("p58"));
 
     if (!joint) {
         ClearFields(kSpouseEntries, "");
@@ -69,50 +72,43 @@ void RecalculatePIT37(const std::string& section) {
     } else {
         incomeRowsAndTotals(kSpouse);
         if (Exceeds(Num("p88"), Num("p85")))
-            RegisterLimitMessage(kGroup, 3, Num("p85"));
+            RegisterLimitMessage(SpouseContributionsAboveIncome, Num("p85"));
     }
 
+    // p89, p90: dochód po odliczeniu składek.
     WriteAmount("p89", Num("p58") - Num("p87"));
     if (joint)
         WriteAmount("p90", Num("p85") - Num("p88"));
 
     if (Exceeds(Num("p91"), Num("p89")))
-        RegisterLimitMessage(kGroup, 4, Num("p89"));
+        RegisterLimitMessage(PitOAboveIncome, Num("p89"));
     if (joint && Exceeds(Num("p92"), Num("p90")))
-        RegisterLimitMessage(kGroup, 5, Num("p90"));
+        RegisterLimitMessage(SpousePitOAboveIncome, Num("p90"));
 
     const long double income = Num("p89") + Num("p90");
     const long double afterPitO = income - (Num("p91") + Num("p92"));
     if (Exceeds(Num("p93"), afterPitO))
-        RegisterLimitMessage(kGroup, 6, afterPitO);
+        RegisterLimitMessage(HousingInterestAboveIncome, afterPitO);
 
+    // p95, p96: wydatki mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
+    // p97: dochód po odliczeniach.
     const long double housingRoom = income - (Num("p91") + Num("p92") + Num("p93"));
     WriteAmount("p95", Exceeds(Num("p94"), housingRoom) ? housingRoom : Num("p94"));
     WriteAmount("p96", Num("p94") - Num("p95"));
     WriteAmount("p97", income - (Num("p91") + Num("p92") + Num("p93") + Num("p95")));
 
+    // p98: podstawa obliczenia podatku; p99: podatek według skali; p101: podatek.
     WriteWholeNumber("p98", method == 1 ? Num("p97") : Num("p97") / 2);
     const long double scaleTax = TaxByScale(Num("p98"));
     WriteRoundedTwice("p99", method == 1 ? scaleTax : 2 * scaleTax);
     WriteAmount("p101", Num("p99") + Num("p100"));
 
-    const long double health = Num("p102") + (joint ? Num("p103") : 0);
-    if (Exceeds(health, Num("p101"))) {
-        if (joint)
-            RegisterMessage(kGroup, 8);
-        else
-            RegisterLimitMessage(kGroup, 7, Num("p101"));
-    }
-    const long double taxRoom = Num("p101") - (Num("p102") + Num("p103"));
-    const long double pitO = Num("p104") + (joint ? Num("p105") : 0);
-    if (Exceeds(pitO, taxRoom)) {
-        if (joint)
-            RegisterMessage(kGroup, 10);
-        else
-            RegisterLimitMessage(kGroup, 9, taxRoom);
-    }
+    CheckDeductionsFromTax({"p101", {"p102", "p103"}, {"p104", "p105"}}, kShared, joint);
+    // p106: podatek po odliczeniach.
     WriteAmount("p106", Num("p101") - (Num("p102") + Num("p103") + Num("p104") + Num("p105")));
 
+    // p108, p109: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
+    // p110: podatek należny.
     WriteAmount("p108", Exceeds(Num("p107"), Num("p106")) ? Num("p106") : Num("p107"));
     WriteAmount("p109", Num("p107") - Num("p108"));
     WriteWholeZloty("p110", Num("p106") - Num("p108"));
@@ -120,12 +116,14 @@ void RecalculatePIT37(const std::string& section) {
     const PublicBenefit onePercent = ApplyPublicBenefitRule(Num("p110"), Num("p111"));
     WriteRoundedTwice("p111", onePercent.claim);
     if (onePercent.exceeded)
-        RegisterLimitMessage(kGroup, 11, onePercent.limit);
+        RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
 
+    // p112: podatek należny po odliczeniu 1 %; p113: suma zaliczek pobranych przez płatników.
     const long double taxDue = Num("p110") - Num("p111");
     WriteRoundedTwice("p112", IsNegative(taxDue) ? 0 : taxDue);
     WriteRoundedTwice("p113", Num("p59") + Num("p86"));
 
+    // p114: różnica między podatkiem należnym a zaliczkami; p115: nadpłata.
     const long double balance = Num("p112") - Num("p113");
     if (!IsNegative(balance)) {
         WriteAmount("p114", balance);

@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT-38: income from capital (securities, derivatives, shares) taxed at a flat rate.
-void RecalculatePIT38(const std::string& section);
+void RecalculatePIT38();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::Pit40;
+using enum Pit40Message;
 
 void incomeRowsAndTotals() {
     WriteRoundedTwice("p38", NotBelowZero((Num("p36") + Num("p40")) - (Num("p37") + Num("p41"))));
@@ -30,33 +30,33 @@ void incomeRowsAndTotals() {
 
 } // namespace
 
-void RecalculatePIT40(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-
+void RecalculatePIT40() {
     if (!Ticked("p6a") && !Ticked("p6b"))
-        RegisterMessage(kGroup, 0);
+        RegisterMessage(PurposeMissing);
     if (!Ticked("p7a") && !Ticked("p7b"))
-        RegisterMessage(kGroup, 1);
+        RegisterMessage(PayerKindMissing);
 
     incomeRowsAndTotals();
 
     const long double deductions = Num("p67") + Num("p68") + Num("p70");
     if (Exceeds(deductions, Num("p65")))
-        RegisterMessage(kGroup, 2);
-    // Deductions above the income leave a negative base, shown as it is.
+        RegisterMessage(DeductionsAboveIncome);
+    // p71: podstawa obliczenia podatku; p72: podatek według skali; p74: podatek. Deductions
+    // above the income leave a negative base, shown as it is.
     WriteField("p71", FormatWholeZlotyOnce(Num("p65") - deductions));
     WriteRoundedTwice("p72", TaxByScale(Num("p71")));
     WriteRoundedTwice("p74", Num("p72") + Num("p73"));
 
     if (Exceeds(Num("p76"), Num("p74")))
-        RegisterLimitMessage(kGroup, 3, Num("p74"));
+        RegisterLimitMessage(HealthAboveTax, Num("p74"));
     long double tax = Num("p74") - Num("p76");
     if (Exceeds(Num("p78"), 0) && Exceeds(Num("p78"), tax)) {
         tax = TruncateToDecimals(tax, 2);
-        RegisterLimitMessage(kGroup, 4, tax);
+        RegisterLimitMessage(DeductionsAboveTax, tax);
     }
+    // p79: podatek należny.
     WriteField("p79", FormatWholeZlotyOnce(NotBelowZero(tax - Num("p78"))));
 
+    // p80, p81: różnica do zapłaty, nadpłata.
     SplitDifference("p80", "p81", Num("p79") - Num("p66"), WriteRoundedTwice);
 }

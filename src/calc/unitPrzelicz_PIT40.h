@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT-40: the annual tax calculation a payer makes for the taxpayer.
-void RecalculatePIT40(const std::string& section);
+void RecalculatePIT40();

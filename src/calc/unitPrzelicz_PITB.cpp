@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::PitB;
+using enum PitBMessage;
 constexpr int kPit36 = 1;
 constexpr int kPit36L = 2;
 
@@ -23,11 +23,13 @@ struct Partnership {
     const char* costsShare;
     const char* result;
     const char* resultShare;
+    PitBMessage shareAbove100;
 };
 
-const Partnership kPartnerships[] = {{"p20", "p24", "p25", "p26", "p27", "p28", "p29"},
-                                     {"p31", "p35", "p36", "p37", "p38", "p39", "p40"},
-                                     {"p42", "p46", "p47", "p48", "p49", "p50", "p51"}};
+const Partnership kPartnerships[] = {
+    {"p20", "p24", "p25", "p26", "p27", "p28", "p29", FirstShareAbove100},
+    {"p31", "p35", "p36", "p37", "p38", "p39", "p40", SecondShareAbove100},
+    {"p42", "p46", "p47", "p48", "p49", "p50", "p51", ThirdShareAbove100}};
 
 const std::vector<std::string> kPartD = {"p52", "p53", "p54", "p55"};
 // The person's own income and costs: two businesses and the shares of three partnerships.
@@ -101,26 +103,24 @@ void partDTotals(int declaration, const Owners& owners) {
 
 } // namespace
 
-void RecalculatePITB(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePITB() {
     const int declaration = DeclarationIndex();
 
     WriteAmount("p12", Num("p10") - Num("p11"));
     WriteAmount("p18", Num("p16") - Num("p17"));
 
-    for (int i = 0; i < 3; ++i)
-        if (Exceeds(Num(kPartnerships[i].share), 100))
-            RegisterMessage(kGroup, i);
+    for (const auto& partnership : kPartnerships)
+        if (Exceeds(Num(partnership.share), 100))
+            RegisterMessage(partnership.shareAbove100);
     for (const auto& partnership : kPartnerships)
         partnershipShares(partnership);
 
     const Owners owners = ownersOf(declaration);
     const std::string own = ReadField("p1");
     if (own.empty())
-        RegisterMessage(kGroup, 3);
+        RegisterMessage(TaxNumberMissing);
     else if (own != owners.taxpayer && own != owners.spouse)
-        RegisterMessage(kGroup, 4);
+        RegisterMessage(TaxNumberOfNoFiler);
 
     partDTotals(declaration, owners);
 }

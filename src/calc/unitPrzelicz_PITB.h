@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT/B: income from business and partnerships; part D totals every PIT/B of one person.
-void RecalculatePITB(const std::string& section);
+void RecalculatePITB();

@@ -10,26 +10,24 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::PitD;
+using enum PitDMessage;
 constexpr long double kSavingsReliefLimit = 11340;
 
 // A part above the amount it is taken from; the POPRAW value is that amount as two decimals.
-void checkPart(const char* part, const char* amount, int message) {
+void checkPart(const char* part, const char* amount, PitDMessage message) {
     if (Exceeds(Num(part), Num(amount)))
-        MessageList().Add(MessageText(kGroup, message), FormatAmount(Num(amount)));
+        RegisterMessage(message, {FormatAmount(Num(amount))});
 }
 
 // The spouses' split of an amount must add up to it in whole grosze.
-void checkSplit(const char* taxpayer, const char* spouse, const char* amount, int message) {
+void checkSplit(const char* taxpayer, const char* spouse, const char* amount, PitDMessage message) {
     if (RoundToWholeGrosze(Num(taxpayer) + Num(spouse)) != RoundToWholeGrosze(Num(amount)))
-        RegisterMessage(kGroup, message);
+        RegisterMessage(message);
 }
 
 } // namespace
 
-void RecalculatePITD(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePITD() {
     const int method = TaxationMethod();
 
     if (method == 4) {
@@ -41,25 +39,25 @@ void RecalculatePITD(const std::string& section) {
     // PIT-36 and PIT-37 as well.
     const bool spousesSplit = method == 1 && !ReadField("p2").empty();
 
-    checkPart("p29", "p28", 0);
+    checkPart("p29", "p28", InterestForPit28AboveInterest);
     WriteAmount("p30", Num("p28") - Num("p29"));
-    checkSplit("p31", "p32", "p29", 1);
+    checkSplit("p31", "p32", "p29", InterestForPit28SplitUneven);
     if (spousesSplit)
-        checkSplit("p33", "p34", "p30", 2);
+        checkSplit("p33", "p34", "p30", InterestForScaleSplitUneven);
 
     WriteAmount("p38", Num("p36") + Num("p37"));
-    checkPart("p39", "p38", 3);
+    checkPart("p39", "p38", ExpensesForPit28AboveTotal);
     PositiveDifference("p38", "p39", "p40");
-    checkSplit("p41", "p42", "p39", 4);
+    checkSplit("p41", "p42", "p39", ExpensesForPit28SplitUneven);
     if (spousesSplit)
-        checkSplit("p43", "p44", "p40", 5);
+        checkSplit("p43", "p44", "p40", ExpensesForScaleSplitUneven);
 
     if (Exceeds(Num("p45"), kSavingsReliefLimit))
-        RegisterLimitMessage(kGroup, 9, kSavingsReliefLimit);
+        RegisterLimitMessage(SavingsReliefAboveLimit, kSavingsReliefLimit);
     WriteAmount("p47", Num("p45") + Num("p46"));
-    checkPart("p48", "p47", 6);
+    checkPart("p48", "p47", ReliefForPit28AboveTotal);
     WriteAmount("p49", Num("p47") - Num("p48"));
-    checkSplit("p50", "p51", "p48", 7);
+    checkSplit("p50", "p51", "p48", ReliefForPit28SplitUneven);
     if (spousesSplit)
-        checkSplit("p52", "p53", "p49", 8);
+        checkSplit("p52", "p53", "p49", ReliefForScaleSplitUneven);
 }

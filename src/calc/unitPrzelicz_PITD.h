@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT/D: housing expenses deducted from revenue, income or tax, and their split between spouses.
-void RecalculatePITD(const std::string& section);
+void RecalculatePITD();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::PitM;
+using enum PitMMessage;
 
 // Who may take the children's income: 1 both parents, 2 one parent, 0 not chosen.
 int incomeTakenBy() {
@@ -17,10 +17,8 @@ int incomeTakenBy() {
 
 } // namespace
 
-void RecalculatePITM(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-    const bool spouseCopy = section.find('_') != std::string::npos;
+void RecalculatePITM() {
+    const bool spouseCopy = CurrentSection().find('_') != std::string::npos;
 
     WriteField("p7", ReadField("p6"));
     SplitIncome("p9", "p10", "p11", "p12");
@@ -33,7 +31,7 @@ void RecalculatePITM(const std::string& section) {
 
     const int takenBy = incomeTakenBy();
     if (takenBy == 0)
-        RegisterMessage(kGroup, spouseCopy ? 1 : 0);
+        RegisterMessage(spouseCopy ? SpouseIncomeRightMissing : IncomeRightMissing);
 
     // Both parents take half of the children's income each.
     const long double part = takenBy == 1 ? 0.5L : 1;

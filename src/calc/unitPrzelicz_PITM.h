@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT/M: income of minor children taken into the parent's return; PITMa_M is the spouse's copy.
-void RecalculatePITM(const std::string& section);
+void RecalculatePITM();

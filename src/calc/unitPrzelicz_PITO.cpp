@@ -1,7 +1,6 @@
 #include "calc/unitPrzelicz_PITO.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/FormattedMessage.h"
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
 #include "calc/WholeGrosze.h"
@@ -11,12 +10,13 @@
 #include "pages/ProgramState.h"
 #include "pages/Taxation.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::PitO;
+using enum PitOMessage;
 constexpr int kPit28 = 0;
 constexpr long double kInternetLimit = 760;
 constexpr long double kDonationsRate = 0.06L;
@@ -30,27 +30,27 @@ struct DeclarationLimit {
     int declaration; // DeclarationIndex the rule belongs to
     std::vector<std::string> base;
     std::vector<std::string> deducted;
-    int message;
-    int donationsMessage; // p11 or p12 above 6 % of the base; -1 for none
+    PitOMessage message;
+    std::optional<PitOMessage> donationsMessage; // p11 or p12 above 6 % of the base
 };
 
 const DeclarationLimit kIncomeLimits[] = {
-    {0, {"p42", "p49"}, {"p62", "p63"}, 4, 16},
-    {1, {"p135"}, {}, 5, 17},
-    {3, {"p89"}, {}, 6, 18},
+    {0, {"p42", "p49"}, {"p62", "p63"}, IncomeDeductionsAbovePit28, DonationsAbovePit28Limit},
+    {1, {"p135"}, {}, IncomeDeductionsAbovePit36, DonationsAbovePit36Limit},
+    {3, {"p89"}, {}, IncomeDeductionsAbovePit37, DonationsAbovePit37Limit},
 };
 const DeclarationLimit kSpouseIncomeLimits[] = {
-    {1, {"p136"}, {}, 7, 19},
-    {3, {"p90"}, {}, 8, 20},
+    {1, {"p136"}, {}, SpouseIncomeDeductionsAbovePit36, SpouseDonationsAbovePit36Limit},
+    {3, {"p90"}, {}, SpouseIncomeDeductionsAbovePit37, SpouseDonationsAbovePit37Limit},
 };
 const DeclarationLimit kTaxLimits[] = {
-    {0, {"p96"}, {"p97"}, 9, -1},
-    {1, {"p167"}, {"p168"}, 10, -1},
-    {3, {"p101"}, {"p102"}, 11, -1},
+    {0, {"p96"}, {"p97"}, TaxDeductionsAbovePit28, std::nullopt},
+    {1, {"p167"}, {"p168"}, TaxDeductionsAbovePit36, std::nullopt},
+    {3, {"p101"}, {"p102"}, TaxDeductionsAbovePit37, std::nullopt},
 };
 const DeclarationLimit kJointTaxLimits[] = {
-    {1, {"p167"}, {"p168", "p169"}, 12, -1},
-    {3, {"p101"}, {"p102", "p103"}, 13, -1},
+    {1, {"p167"}, {"p168", "p169"}, JointTaxDeductionsAbovePit36, std::nullopt},
+    {3, {"p101"}, {"p102", "p103"}, JointTaxDeductionsAbovePit37, std::nullopt},
 };
 
 const DeclarationLimit* ruleFor(int declaration, std::span<const DeclarationLimit> rules) {
@@ -83,20 +83,21 @@ PartDTotals partDTotals() {
 }
 
 // The donations of part B against the list of part D, both as two decimals rounded twice.
-void checkDonations(long double partB, long double partD, int missingMessage, int differMessage) {
+void checkDonations(long double partB, long double partD, PitOMessage missingMessage,
+                    PitOMessage differMessage) {
     if (Exceeds(partB, 0) && CompareComputed(partD, 0) == 0) {
-        RegisterMessage(kGroup, missingMessage);
+        RegisterMessage(missingMessage);
         return;
     }
     const std::string partBText = FormatAmountRoundedTwice(partB);
     const std::string partDText = FormatAmountRoundedTwice(partD);
     if (TextToNumber(partBText, 0) != TextToNumber(partDText, 0))
-        RegisterFormattedMessage(kGroup, differMessage, {partDText, partBText});
+        RegisterMessage(differMessage, {partDText, partBText});
 }
 
-void checkInternet(const char* field, int message) {
+void checkInternet(const char* field, PitOMessage message) {
     if (Exceeds(Num(field), kInternetLimit))
-        RegisterLimitMessage(kGroup, message, kInternetLimit);
+        RegisterLimitMessage(message, kInternetLimit);
 }
 
 // Checks a total (and the donations of art.26 ust.1 pkt 9) against the declaration's limit.
@@ -107,19 +108,17 @@ void checkAgainstDeclaration(const DeclarationLimit* rule, long double total,
     const std::string declaration(MainPageTable[rule->declaration]);
     const long double base = SumFieldsInSection(rule->base, declaration);
     if (Exceeds(total, base - SumFieldsInSection(rule->deducted, declaration)))
-        RegisterMessage(kGroup, rule->message);
-    if (rule->donationsMessage < 0)
+        RegisterMessage(rule->message);
+    if (!rule->donationsMessage)
         return;
     const long double donationsLimit = RoundToWholeGrosze(base * kDonationsRate);
     if (Exceeds(Num(donations), donationsLimit))
-        RegisterFormattedMessage(kGroup, rule->donationsMessage, {FormatGeneral(donationsLimit)});
+        RegisterLimitMessage(*rule->donationsMessage, donationsLimit);
 }
 
 } // namespace
 
-void RecalculatePITO(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePITO() {
     const int declaration = DeclarationIndex();
     const bool joint = JointTaxation();
 
@@ -135,10 +134,12 @@ void RecalculatePITO(const std::string& section) {
     }
 
     const PartDTotals listed = partDTotals();
-    checkDonations(Num("p11") + Num("p13"), listed.taxpayer, 0, 2);
-    checkDonations(Num("p12") + Num("p14"), listed.spouse, 1, 3);
-    checkInternet("p19", 14);
-    checkInternet("p20", 15);
+    checkDonations(Num("p11") + Num("p13"), listed.taxpayer, DonationsListMissing,
+                   DonationsListDiffers);
+    checkDonations(Num("p12") + Num("p14"), listed.spouse, SpouseDonationsListMissing,
+                   SpouseDonationsListDiffers);
+    checkInternet("p19", InternetAboveLimit);
+    checkInternet("p20", SpouseInternetAboveLimit);
 
     SumFields({"p11", "p13", "p15", "p17", "p19", "p21", "p24"}, "p26");
     SumFields({"p28", "p30", "p33"}, "p35");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // PIT/O: deductions from income and from tax; further copies only continue the list of
 // donations in part D.
-void RecalculatePITO(const std::string& section);
+void RecalculatePITO();

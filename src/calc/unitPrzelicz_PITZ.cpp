@@ -33,10 +33,7 @@ void businessOfThisAttachment() {
 
 } // namespace
 
-void RecalculatePITZ(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-
+void RecalculatePITZ() {
     if (DeclarationIndex() == kPit36L)
         businessFromPit36L();
     else

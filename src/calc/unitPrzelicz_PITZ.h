@@ -1,6 +1,4 @@
 #pragma once
 
-#include <string>
-
 // PIT/Z: business income under the exemption of art.44 ust.7a and the income added back.
-void RecalculatePITZ(const std::string& section);
+void RecalculatePITZ();

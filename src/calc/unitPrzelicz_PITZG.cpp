@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr auto kGroup = MessageGroup::PitZG;
+using enum PitZGMessage;
 constexpr int kPit36 = 1;
 constexpr int kPit38 = 4;
 
@@ -21,9 +21,7 @@ void partC1Totals() {
 
 } // namespace
 
-void RecalculatePITZG(const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
+void RecalculatePITZG() {
     const int declaration = DeclarationIndex();
 
     std::string spouse;
@@ -40,7 +38,7 @@ void RecalculatePITZG(const std::string& section) {
         declaration >= 0 ? ReadField("p1", "", MainPageTable[declaration]) : "";
     const std::string own = ReadField("p1");
     if (own.empty())
-        RegisterMessage(kGroup, 0);
+        RegisterMessage(TaxNumberMissing);
     else if (own != taxpayer && own != spouse)
-        RegisterMessage(kGroup, 1);
+        RegisterMessage(TaxNumberOfNoFiler);
 }

@@ -1,8 +1,8 @@
 #include "msgbox/ChoiceBox.h"
 
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 
 int ChoiceBox(const QString& text, const QString& button1, const QString& button2,
               const QString& button3, const QString& caption) {
-    return ProgramMessage().ShowChoose(caption, text, button1, button2, button3);
+    return ProgramNotices().ShowChoose(caption, text, button1, button2, button3);
 }

@@ -1,7 +1,7 @@
 #include "msgbox/InfoBox.h"
 
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 
 void InfoBox(const QString& text, const QString& caption, int option) {
-    ProgramMessage().ShowInfo(caption, text, QStringLiteral("i"), option);
+    ProgramNotices().ShowInfo(caption, text, QStringLiteral("i"), option);
 }

@@ -1,7 +1,7 @@
 #include "msgbox/TKVBMessage.h"
 
 #include "msgbox/ApplicationErrors.h"
-#include "msgbox/MessagePresenter.h"
+#include "msgbox/DialogPresenter.h"
 #include "msgbox/VelunorApplication.h"
 
 namespace {
@@ -23,17 +23,17 @@ TKVBMessage::~TKVBMessage() {
 
 void TKVBMessage::ShowInfo(const QString& caption, const QString& text, const QString& kind,
                            int option) {
-    CurrentMessagePresenter().showInfo(caption, text, kind, option);
+    CurrentDialogPresenter().showInfo(caption, text, kind, option);
 }
 
 void TKVBMessage::ShowEditInfo(const QString& caption, const QString& text, const QString& kind,
                                int option) {
-    CurrentMessagePresenter().showInfo(caption, text, kind, option);
+    CurrentDialogPresenter().showInfo(caption, text, kind, option);
 }
 
 int TKVBMessage::ShowChoose(const QString& caption, const QString& text, const QString& button1,
                             const QString& button2, const QString& button3) {
-    return CurrentMessagePresenter().showChoose(caption, text, button1, button2, button3);
+    return CurrentDialogPresenter().showChoose(caption, text, button1, button2, button3);
 }
 
 void TKVBMessage::ShowInfoALL(const QString& caption, const QString& text, const QString& kind,

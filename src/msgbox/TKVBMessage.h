@@ -4,7 +4,7 @@
 
 #include <exception>
 
-// Shows notices and questions through the current MessagePresenter, collects texts to show
+// Shows notices and questions through the current DialogPresenter, collects texts to show
 // in one notice, and is the application's exception handler: creating one installs it.
 class TKVBMessage {
 public:

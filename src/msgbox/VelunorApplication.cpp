@@ -1,6 +1,6 @@
 #include "msgbox/VelunorApplication.h"
 
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 
 TKVBMessage* VelunorApplication::s_exceptionHandler = nullptr;
 
@@ -11,7 +11,7 @@ bool VelunorApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        TKVBMessage* handler = s_exceptionHandler ? s_exceptionHandler : &ProgramMessage();
+        TKVBMessage* handler = s_exceptionHandler ? s_exceptionHandler : &ProgramNotices();
         handler->handleException(std::current_exception());
         return true;
     }

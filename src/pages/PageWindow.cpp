@@ -6,7 +6,7 @@
 #include "formengine/TKVBForm.h"
 #include "formengine/TextCompare.h"
 #include "msgbox/ApplicationErrors.h"
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 #include "pages/CheckBoxGroups.h"
 #include "pages/FieldCommit.h"
 #include "pages/FieldHelpers.h"
@@ -224,7 +224,7 @@ void PageWindow::editorExited() {
                                               field->NoValue, error);
         if (!caption) {
             ed1_->show();
-            ProgramMessage().handleException(ConvertError(error));
+            ProgramNotices().handleException(ConvertError(error));
             return;
         }
         field->Caption = *caption;

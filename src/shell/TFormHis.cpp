@@ -1,7 +1,7 @@
 #include "shell/TFormHis.h"
 
 #include "msgbox/ChoiceBox.h"
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 #include "pages/ProgramState.h"
 #include "pages/SetCatalogue.h"
 #include "shell/HelpWindow.h"
@@ -53,6 +53,8 @@ TFormHis::TFormHis(QWidget* parent)
     setObjectName(QStringLiteral("FormHis"));
     setWindowTitle(QStringLiteral("Witamy w programie Velunor 2006"));
     setFixedSize(501, 438);
+    // Modal to the main window only: the help that its "?" buttons open stays usable.
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildNewSetGroup());
     layout->addWidget(buildOpenGroup(), 1);
@@ -191,7 +193,7 @@ void TFormHis::createSet() {
         try {
             CreateNewSet(kKinds[i].declaration, choice);
         } catch (const std::exception& error) {
-            ProgramMessage().handleException(error); // the dialog stays open
+            ProgramNotices().handleException(error); // the dialog stays open
             return;
         }
         accept();

@@ -2,6 +2,7 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/WarnedFields.h"
 #include "calc/WholeReturnCheck.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
@@ -19,6 +20,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/TFormPrePrint.h"
 #include "shell/Balloon.h"
+#include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
 #include "shell/MessagesPanel.h"
 #include "shell/ProgramVersion.h"
@@ -198,9 +200,9 @@ QWidget* TFormOkno_glowne::buildHeaderStrip() {
     maker->setObjectName(QStringLiteral("MakerPicture"));
     auto* newspaper = new QLabel(QStringLiteral("<a href=\"newspaper\">Kwelmar</a>"), strip);
     newspaper->setObjectName(QStringLiteral("NewspaperPicture"));
-    connect(maker, &QLabel::linkActivated, this, [] { WebPages::open(WebPages::kMakerSite); });
+    connect(maker, &QLabel::linkActivated, this, [] { WebPages::open(WebPages::makerSite()); });
     connect(newspaper, &QLabel::linkActivated, this,
-            [] { WebPages::open(WebPages::kNewspaperSite); });
+            [] { WebPages::open(WebPages::newspaperSite()); });
     versionDate_ = new QLabel(QStringLiteral("Program:  wersja z dnia "), strip);
     versionDate_->setObjectName(QStringLiteral("VersionDate"));
     auto* version = new QLabel(ProgramVersion(), strip);
@@ -251,6 +253,8 @@ void TFormOkno_glowne::buildMenus() {
     help->setObjectName(QStringLiteral("ActionPomocOnLine"));
     help->setCheckable(true);
     help->setChecked(true);
+    connect(help, &QAction::triggered, this,
+            [this](bool on) { SwitchHelpMarkers(on, activePage(), pageWindows()); });
     program->addSeparator();
     QAction* quit = program->addAction(QStringLiteral("&Zakończ"));
     quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -698,6 +702,8 @@ void TFormOkno_glowne::refresh() {
     PageWindow* active = activePage();
     if (active)
         placeRuleMarkers(active);
+    if (action(QStringLiteral("ActionPomocOnLine"))->isChecked())
+        PlaceHelpMarkers(active);
     if (!refreshNeeded_)
         return;
     panel_->setMarkup(QString::fromStdString(MessageList().text()));
@@ -784,19 +790,9 @@ void TFormOkno_glowne::applyPendingTransfer() {
 
 void TFormOkno_glowne::placeWarningMarkers(PageWindow* window) {
     window->removeMarkers(90);
-    const QString text = panel_->markup();
-    for (qsizetype at = text.indexOf("<link=PIT"); at >= 0;
-         at = text.indexOf("<link=PIT", at + 1)) {
-        const QString link = text.mid(at + 6, text.indexOf('>', at) - at - 6);
-        QString name = link.section('#', 1).trimmed();
-        if (name.compare("P6", Qt::CaseInsensitive) == 0 ||
-            name.compare("P8", Qt::CaseInsensitive) == 0)
-            name += 'a';
-        const TKVBEditField* field = window->findField(name.toStdString());
-        if (!field && name.compare("P28", Qt::CaseInsensitive) == 0)
-            field = window->findField("P28a");
-        if (!field)
-            continue;
+    const auto pageHasField = [window](std::string_view name) { return window->hasField(name); };
+    for (const std::string& name : WarnedFields(MessageList(), pageHasField)) {
+        const TKVBEditField* field = window->findField(name);
         QToolButton* marker = window->addMarker(
             90, QStringLiteral("!"), Qt::red, markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
         connect(marker, &QToolButton::clicked, this, [this, marker] {

@@ -17,13 +17,13 @@ namespace {
 
 struct PictureArea {
     QRect rect;
-    const QString* address;
+    QString (*address)();
 };
 
 const PictureArea kPictureAreas[] = {
-    {QRect(32, 3, 217, 75), &WebPages::kNewspaperSite},
-    {QRect(560, 55, 240, 29), &WebPages::kNewspaperSite},
-    {QRect(370, 552, 234, 44), &WebPages::kMakerSite},
+    {QRect(32, 3, 217, 75), &WebPages::newspaperSite},
+    {QRect(560, 55, 240, 29), &WebPages::newspaperSite},
+    {QRect(370, 552, 234, 44), &WebPages::makerSite},
 };
 
 } // namespace
@@ -113,7 +113,7 @@ void TSplashScreen::paintEvent(QPaintEvent*) {
 QString TSplashScreen::pictureAreaAddress(const QPoint& point) const {
     for (const PictureArea& area : kPictureAreas)
         if (area.rect.contains(point))
-            return *area.address;
+            return area.address();
     return {};
 }
 

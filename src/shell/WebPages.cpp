@@ -1,12 +1,32 @@
 #include "shell/WebPages.h"
 
+#include "pages/ProgramState.h"
+#include "store/WebAddresses.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace WebPages {
 
+namespace {
+
+const WebAddresses& addresses() {
+    static const WebAddresses web = LoadWebAddresses(ProgramFolder);
+    return web;
+}
+
+} // namespace
+
+QString makerSite() {
+    return QString::fromStdString(addresses().makerSite);
+}
+
+QString newspaperSite() {
+    return QString::fromStdString(addresses().newspaperSite);
+}
+
 QString makerPage(const QString& path) {
-    return kMakerSite + path;
+    return QString::fromStdString(addresses().makerPage(path.toStdString()));
 }
 
 void open(const QString& address) {

@@ -2,12 +2,12 @@
 
 #include <QString>
 
-// The web addresses the program opens: settings kept in this one place.
+// The web addresses velmain opens, from the settings both programs share (velunor.ini beside
+// the program, read once at the first use).
 namespace WebPages {
 
-inline const QString kMakerSite = QStringLiteral("https://www.velunor.example");
-inline const QString kNewspaperSite = QStringLiteral("https://www.kwelmar.example");
-
+QString makerSite();
+QString newspaperSite();
 // A page of the maker's site by its path ("/klik/403").
 QString makerPage(const QString& path);
 // Opens the address in the user's browser; a failure is not the program's business.

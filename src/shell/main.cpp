@@ -1,5 +1,5 @@
 #include "formengine/FontMapping.h"
-#include "msgbox/ProgramMessage.h"
+#include "msgbox/ProgramNotices.h"
 #include "msgbox/VelunorApplication.h"
 #include "pages/ProgramState.h"
 #include "shell/ProgramStyle.h"
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutes(); // the sheets' Arial and MS Sans Serif drawn with Liberation fonts
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
-    ProgramMessage(); // the exception handler, before the first window
+    ProgramNotices(); // the exception handler, before the first window
     try {
         CreateSaveFolder(SaveFolder());
     } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #include "store/SetFiles.h"
 
+#include "store/DurableFile.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 
@@ -27,6 +28,8 @@ int FirstFreeSetNumber(const std::string& saveFolder) {
 }
 
 std::vector<int> SavedSetNumbers(const std::string& saveFolder) {
+    RemoveLeftoverTemporaries(saveFolder,
+                              [](std::string_view target) { return target.ends_with(".ip6"); });
     std::vector<int> numbers;
     for (int number = 1; number <= kMaxListedSetNumber; ++number)
         if (setExists(saveFolder, number))

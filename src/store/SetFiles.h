@@ -10,7 +10,8 @@ constexpr int kMaxListedSetNumber = 300;
 std::string SetFileName(int number);
 // The smallest n >= 1 for which n.ip6 does not exist in the folder; freed numbers are reused.
 int FirstFreeSetNumber(const std::string& saveFolder);
-// The numbers 1 to 300 whose set file exists, ascending.
+// The numbers 1 to 300 whose set file exists, ascending. Temporary files that killed writers
+// left beside the sets are removed first.
 std::vector<int> SavedSetNumbers(const std::string& saveFolder);
 // Creates the folder of the sets when it is missing; throws StoreError when it cannot.
 void CreateSaveFolder(const std::string& saveFolder);

@@ -38,9 +38,9 @@ std::optional<std::string> HttpClient::getText(const HttpRequest& request) {
         request, false, [](HttpTransfer& transfer) { return transfer.getText(); });
 }
 
-bool HttpClient::getFile(const HttpRequest& request, const std::string& path) {
-    return run<bool>(request, true,
-                     [&path](HttpTransfer& transfer) { return transfer.getFile(path); });
+FileArrival HttpClient::getFile(const HttpRequest& request, const std::string& path) {
+    return run<FileArrival>(request, true,
+                            [&path](HttpTransfer& transfer) { return transfer.getFile(path); });
 }
 
 void HttpClient::abort() {

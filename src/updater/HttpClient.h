@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/Transfers.h"
+#include "updater/UpdateHttp.h"
 
 #include <QObject>
 
@@ -10,13 +10,13 @@
 // The HTTP client of velupd. Each transfer runs on a worker thread and reports its progress
 // as signals on this object's thread; the caller waits for the transfer's end in an event loop,
 // so the window stays live and "Przerwij" can end the transfer.
-class HttpClient : public QObject, public Transfers {
+class HttpClient : public QObject, public UpdateHttp {
     Q_OBJECT
 public:
     using QObject::QObject;
 
     std::optional<std::string> getText(const HttpRequest& request) override;
-    bool getFile(const HttpRequest& request, const std::string& path) override;
+    FileArrival getFile(const HttpRequest& request, const std::string& path) override;
     void abort() override;
 
 signals:

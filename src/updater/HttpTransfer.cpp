@@ -1,10 +1,13 @@
 #include "updater/HttpTransfer.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -21,6 +24,9 @@ struct Exchange {
     const HttpTransfer* transfer = nullptr;
     std::int64_t maxBytes = 0;
     std::int64_t received = 0;
+    // The moment the connection last moved bytes (or was made).
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastBytes = 0;
 };
 
 std::int64_t contentLength(CURL* curl) {
@@ -41,9 +47,25 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-// Called often while the transfer waits; lets an abort end it without waiting for data.
-int onIdle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Exchange*>(user)->transfer->aborted() ? 1 : 0;
+bool connected(CURL* curl) {
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    return connectTime > 0;
+}
+
+// Called often while the transfer runs; ends it on an abort or when the server has been silent
+// for longer than the time-out (the time to connect has a limit of its own).
+int onIdle(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto& exchange = *static_cast<Exchange*>(user);
+    if (exchange.transfer->aborted())
+        return 1;
+    const auto now = std::chrono::steady_clock::now();
+    if (downloaded + uploaded != exchange.lastBytes || !connected(exchange.curl)) {
+        exchange.lastBytes = downloaded + uploaded;
+        exchange.lastActivity = now;
+        return 0;
+    }
+    return now - exchange.lastActivity > std::chrono::milliseconds(kTimeOutMs) ? 1 : 0;
 }
 
 bool needsEscape(unsigned char byte) {
@@ -93,7 +115,7 @@ HttpTransfer::Result HttpTransfer::perform(const Sink& sink) {
                                                                    &curl_easy_cleanup);
     if (!curl || aborted_)
         return {};
-    Exchange exchange{curl.get(), &sink, &progress_, this, request_.maxBytes, 0};
+    Exchange exchange{curl.get(), &sink, &progress_, this, request_.maxBytes};
     const std::string url = HttpUrl(request_.address);
     curl_slist* headers = curl_slist_append(nullptr, kAccept);
     // No cache between the program and the server: every answer is fetched anew.
@@ -114,9 +136,10 @@ HttpTransfer::Result HttpTransfer::perform(const Sink& sink) {
     curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, request_.agent.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, kTimeOutMs);
-    // Neither sending nor receiving may stall for longer than the time-out.
-    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, kTimeOutMs / 1000);
+    // Neither sending nor receiving may stall for longer than the time-out; a server that
+    // trickles a few bytes now and then is given up as well.
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, kLowestBytesPerSecond);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, kSpeedWindowSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, kBlockBytes);
     curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(request_.maxBytes));
@@ -149,15 +172,34 @@ std::optional<std::string> HttpTransfer::getText() {
     return text;
 }
 
-bool HttpTransfer::getFile(const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
+FileArrival HttpTransfer::getFile(const std::string& path) {
+    FileArrival arrival;
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        arrival.writeError = errno;
+        return arrival;
+    }
     const auto result = perform([&](std::string_view block) {
-        out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        return out.good();
+        while (!block.empty()) {
+            const ssize_t n = ::write(fd, block.data(), block.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                arrival.writeError = n < 0 ? errno : EIO;
+                return false;
+            }
+            block.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
     });
-    out.close();
-    return result.completed && result.status >= 200 && result.status < 300 &&
-           result.contentLength >= 0 && result.received == result.contentLength && out.good();
+    // A file that replaces an installed one must be on the disk before it takes its name.
+    if (arrival.writeError == 0 && result.completed && ::fsync(fd) != 0)
+        arrival.writeError = errno;
+    if (::close(fd) != 0 && arrival.writeError == 0 && result.completed)
+        arrival.writeError = errno;
+    arrival.whole = arrival.writeError == 0 && result.completed && result.status >= 200 &&
+                    result.status < 300 && result.contentLength >= 0 &&
+                    result.received == result.contentLength;
+    return arrival;
 }

@@ -16,20 +16,33 @@ struct HttpRequest {
     std::int64_t maxBytes = 0; // the largest answer taken
 };
 
+// How a file transfer ended.
+struct FileArrival {
+    bool whole = false; // the whole file arrived and lies on disk
+    int writeError = 0; // errno of a failed write of the file; 0 when the transfer failed
+
+    explicit operator bool() const { return whole; }
+};
+
 // One HTTP/1.0 exchange with the update server, run to its end on the calling thread (a
-// worker); abort() may be called from any other thread.
+// worker); abort() may be called from any other thread. Connecting and every silence of the
+// server are limited to 5 s; a transfer slower than kLowestBytesPerSecond over a whole window
+// of kSpeedWindowSeconds is given up.
 class HttpTransfer {
 public:
     // Called after every block of at most 1024 bytes; total is -1 while no length is known.
     using Progress = std::function<void(std::int64_t total, std::int64_t received)>;
 
+    static constexpr long kLowestBytesPerSecond = 512;
+    static constexpr long kSpeedWindowSeconds = 10;
+
     HttpTransfer(HttpRequest request, Progress progress);
 
     // The answer's body; nothing when the transfer failed or not a byte arrived.
     std::optional<std::string> getText();
-    // Writes the body to path. True only when the server accepted the request, sent a content
-    // length and exactly that many bytes arrived.
-    bool getFile(const std::string& path);
+    // Writes the body to path and flushes it to the disk. Whole only when the server accepted
+    // the request, sent a content length and exactly that many bytes arrived.
+    FileArrival getFile(const std::string& path);
     void abort() { aborted_ = true; }
     bool aborted() const { return aborted_; }
 

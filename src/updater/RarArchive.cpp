@@ -1,7 +1,10 @@
 #include "updater/RarArchive.h"
 
+#include "updater/RarHeaders.h"
+
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,8 +26,17 @@ std::string nameOf(archive_entry* entry) {
     return name ? name : "";
 }
 
+// The name of a refused entry as the archive holds it; for a RAR 4 name kept in Unicode the form
+// libarchive decoded from it.
+std::string shownName(const RarFileHeader* header, archive_entry* entry) {
+    if (!header || (header->unicodeName && archive_entry_pathname_utf8(entry)))
+        return EscapedName(nameOf(entry));
+    return EscapedName(header->name);
+}
+
 // Copies the data of the current entry; false (with the error in report) on a failure.
-bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, UnpackReport& report) {
+bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, uLong& crc,
+              UnpackReport& report) {
     std::int64_t written = 0;
     for (;;) {
         const void* block = nullptr;
@@ -42,15 +54,17 @@ bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, UnpackRep
             report.error = "file too large";
             return false;
         }
+        crc = crc32(crc, static_cast<const Bytef*>(block), static_cast<uInt>(size));
         if (archive_write_data_block(writer, block, size, offset) < ARCHIVE_OK) {
             report.error = errorOf(writer);
+            report.writeError = archive_errno(writer);
             return false;
         }
     }
 }
 
-void extract(archive* reader, archive_entry* entry, const std::string& target,
-             std::int64_t maxBytes, UnpackReport& report) {
+void extract(archive* reader, archive_entry* entry, const RarFileHeader& header,
+             const std::string& target, std::int64_t maxBytes, UnpackReport& report) {
     Writer writer(archive_write_disk_new(), &archive_write_free);
     archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                      ARCHIVE_EXTRACT_SECURE_NODOTDOT |
@@ -58,11 +72,18 @@ void extract(archive* reader, archive_entry* entry, const std::string& target,
     archive_entry_set_pathname(entry, target.c_str());
     if (archive_write_header(writer.get(), entry) < ARCHIVE_OK) {
         report.error = errorOf(writer.get());
+        report.writeError = archive_errno(writer.get());
         return;
     }
-    const bool copied = copyData(reader, writer.get(), maxBytes, report);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const bool copied = copyData(reader, writer.get(), maxBytes, crc, report);
     if (archive_write_finish_entry(writer.get()) < ARCHIVE_OK && copied) {
         report.error = errorOf(writer.get());
+        report.writeError = archive_errno(writer.get());
+        return;
+    }
+    if (copied && header.dataCrc && *header.dataCrc != crc) {
+        report.error = "CRC error";
         return;
     }
     report.extracted = copied;
@@ -71,13 +92,21 @@ void extract(archive* reader, archive_entry* entry, const std::string& target,
 } // namespace
 
 UnpackReport UnpackArchive(const std::string& archivePath, const std::string& folder,
-                           const std::string& expectedName, std::int64_t maxBytes) {
+                           const std::string& expectedName, const std::string& targetName,
+                           std::int64_t maxBytes) {
     UnpackReport report;
     std::error_code error;
     // No symbolic link may lie on the way to the file, so the folder is taken as it really is.
     const auto realFolder = std::filesystem::canonical(folder, error);
     if (error) {
         report.error = error.message();
+        return report;
+    }
+    // libarchive does not check the data of every kind of entry against its CRC; the headers
+    // are read here to do it.
+    const auto headers = ReadRarFileHeaders(archivePath);
+    if (!headers) {
+        report.error = "unreadable archive headers";
         return report;
     }
     Reader reader(archive_read_new(), &archive_read_free);
@@ -87,8 +116,9 @@ UnpackReport UnpackArchive(const std::string& archivePath, const std::string& fo
         report.error = errorOf(reader.get());
         return report;
     }
+    const auto target = (realFolder / targetName).string();
     archive_entry* entry = nullptr;
-    for (;;) {
+    for (std::size_t index = 0;; ++index) {
         const int r = archive_read_next_header(reader.get(), &entry);
         if (r == ARCHIVE_EOF)
             break;
@@ -96,15 +126,18 @@ UnpackReport UnpackArchive(const std::string& archivePath, const std::string& fo
             report.error = errorOf(reader.get());
             break;
         }
-        const std::string name = nameOf(entry);
-        if (report.extracted || name != expectedName || archive_entry_filetype(entry) != AE_IFREG ||
-            archive_entry_hardlink(entry) || archive_entry_size(entry) > maxBytes) {
-            report.refused.push_back(name);
+        const RarFileHeader* header = index < headers->size() ? &(*headers)[index] : nullptr;
+        if (!header || report.extracted || nameOf(entry) != expectedName ||
+            archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) ||
+            archive_entry_size(entry) > maxBytes) {
+            report.refused.push_back(shownName(header, entry));
             continue;
         }
-        extract(reader.get(), entry, (realFolder / expectedName).string(), maxBytes, report);
+        extract(reader.get(), entry, *header, target, maxBytes, report);
         if (!report.error.empty())
             break;
     }
+    if (report.damaged())
+        std::filesystem::remove(target, error);
     return report;
 }

@@ -2,31 +2,22 @@
 
 #include "updater/FileDigest.h"
 #include "updater/PlainFileName.h"
-#include "updater/RarArchive.h"
+#include "updater/RarHeaders.h"
 #include "updater/ScriptAnswer.h"
-#include "updater/Transfers.h"
+#include "updater/UpdateHttp.h"
 #include "updater/UpdateView.h"
+#include "updater/UpdaterFiles.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr std::int64_t kMaxAnswerBytes = 64 * 1024;
 constexpr std::int64_t kMaxListBytes = 1024 * 1024;
 constexpr std::int64_t kMaxFileBytes = 256 * 1024 * 1024;
-// A download arrives under this suffix and takes its name only once it is whole and checked,
-// so a broken transfer never replaces a file.
-constexpr const char* kPartSuffix = ".part";
-
-// A name from the server as the log may show it.
-std::string printable(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-    return text;
-}
 
 void removeFile(const std::string& path) {
     std::error_code error;
@@ -38,29 +29,71 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-// The new file takes the access rights of the one it replaces, so an updated program stays
-// executable whatever the archive recorded.
-bool replaceInstalledFile(const std::string& staged, const std::string& target) {
-    std::error_code error;
-    const auto installed = std::filesystem::status(target, error);
-    if (std::filesystem::is_regular_file(installed))
-        std::filesystem::permissions(staged, installed.permissions(), error);
-    return std::rename(staged.c_str(), target.c_str()) == 0;
+// What went wrong with a write in the program folder, for the log.
+std::string writeProblem(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "brak miejsca na dysku";
+    case EROFS:
+        return "dysk jest tylko do odczytu";
+    case EACCES:
+    case EPERM:
+        return "brak prawa zapisu";
+    case ENAMETOOLONG:
+        return "nazwa pliku jest za długa";
+    case EISDIR:
+        return "w miejscu pliku jest folder";
+    default:
+        return "błąd zapisu na dysku (kod " + std::to_string(error) + ")";
+    }
+}
+
+// Gives a whole, checked file the target's name; 0, or the errno of the failure. The new file
+// keeps the access rights of the one it replaces, and a program may be run by whoever may read
+// it, whatever the download or the archive recorded.
+int placeFile(const std::string& staged, const std::string& target, bool program) {
+    struct stat st {};
+    if ((::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) &&
+        ::stat(staged.c_str(), &st) != 0)
+        return errno;
+    mode_t mode = st.st_mode & 07777;
+    if (program)
+        mode |= (mode & 0444) >> 2;
+    if (::chmod(staged.c_str(), mode) != 0 || std::rename(staged.c_str(), target.c_str()) != 0)
+        return errno;
+    return 0;
+}
+
+bool isRunnable(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR);
+}
+
+bool isAllowedName(const std::string& name) {
+    return IsPlainFileName(name) && !IsUpdaterFile(name);
+}
+
+template <typename Action> void forEachMarked(const TIOFile& list, Action action) {
+    for (const auto& entry : list.entries)
+        if (entry.mark == "P")
+            action(entry);
 }
 
 template <typename Action> void forEachMarkedArchive(const TIOFile& list, Action action) {
-    for (const auto& entry : list.entries)
-        if (entry.mark == "P" && !entry.archive.empty())
+    forEachMarked(list, [&action](const TZbiorInfo& entry) {
+        if (!entry.archive.empty())
             action(entry);
+    });
 }
 
 } // namespace
 
-TNetGet::TNetGet(std::string programFolder, UpdateSettings settings, Transfers& transfers,
+TNetGet::TNetGet(std::string programFolder, UpdateSettings settings, UpdateHttp& http,
                  UpdateView& view)
     : folder_(std::move(programFolder))
     , settings_(std::move(settings))
-    , transfers_(transfers)
+    , http_(http)
     , view_(view) {}
 
 bool TNetGet::succeeded() const {
@@ -75,9 +108,9 @@ void TNetGet::request(bool check) {
     check_ = check;
     outcome_ = UpdateOutcome::None;
     view_.log("Autoryzacja...");
-    const auto answer = transfers_.getText({settings_.scriptHost + settings_.scriptPath, "KVB",
-                                            std::string("mail=&haslo=") + (check ? "&test=1" : ""),
-                                            settings_.user, settings_.password, kMaxAnswerBytes});
+    const auto answer = http_.getText({settings_.scriptHost + settings_.scriptPath, "KVB",
+                                       std::string("mail=&haslo=") + (check ? "&test=1" : ""),
+                                       settings_.user, settings_.password, kMaxAnswerBytes});
     if (!answer) {
         transferError();
         return;
@@ -88,14 +121,20 @@ void TNetGet::request(bool check) {
     }
     view_.log("Pobieranie danych ...");
     base_ = DownloadBase(*answer);
-    if (!fetch(kServerList, "KVB2", "", kMaxListBytes))
+    if (!fetch(kServerList, kServerList, "KVB2", "", kMaxListBytes)) {
+        // A transfer error has ended the request already; a write that failed has not.
+        if (outcome_ == UpdateOutcome::None) {
+            view_.log("Proces aktualizacji przerwany");
+            brokenOff(UpdateOutcome::Failed);
+        }
         return;
+    }
     view_.setDescription("Proszę czekać, trwa pobieranie plików...");
     run();
 }
 
 void TNetGet::abort() {
-    transfers_.abort();
+    http_.abort();
     aborted_ = true;
     error_ = true;
 }
@@ -115,9 +154,8 @@ void TNetGet::brokenOff(UpdateOutcome outcome) {
 
 void TNetGet::run() {
     error_ = false;
-    local_.load(path(kLocalList));
-    server_.load(path(kServerList));
-    refuseUnsafeEntries();
+    temporaries_.clear();
+    loadLists();
     const auto pending = pendingEntries();
     if (pending.empty()) {
         view_.setHeader("Aktualizacja zakończona.");
@@ -137,9 +175,10 @@ void TNetGet::run() {
     if (!aborted_)
         install();
     if (!error_)
+        checkPrograms();
+    if (!error_)
         saveLocalList();
-    forEachMarkedArchive(local_,
-                         [this](const TZbiorInfo& entry) { removeFile(path(entry.archive)); });
+    removeTemporaries();
     reportResult();
     end();
 }
@@ -165,17 +204,32 @@ void TNetGet::reportResult() {
     }
 }
 
-// Entries whose names could reach outside the program folder, or whose digest is no SHA-256,
-// are never downloaded.
-void TNetGet::refuseUnsafeEntries() {
-    std::erase_if(server_.entries, [this](const TZbiorInfo& entry) {
+// The local list is trusted no more than the server's: anyone who could write into the
+// folder, or a server that once delivered it, may have planted lines in it. Its marks and
+// archives belong to a past run and are forgotten.
+void TNetGet::loadLists() {
+    local_.load(path(kLocalList));
+    server_.load(path(kServerList));
+    for (auto& entry : local_.entries) {
+        entry.mark.clear();
+        entry.archive.clear();
+        entry.digest.clear();
+    }
+    refuseUnsafeEntries(local_, false);
+    refuseUnsafeEntries(server_, true);
+}
+
+// Entries whose names could reach outside the program folder or name the updater's own files,
+// or whose digest is no SHA-256, are never downloaded, replaced or deleted.
+void TNetGet::refuseUnsafeEntries(TIOFile& list, bool serverList) {
+    std::erase_if(list.entries, [this, serverList](const TZbiorInfo& entry) {
         const bool plainArchive = entry.archive.empty() || IsPlainFileName(entry.archive);
-        if (!IsPlainFileName(entry.name) || !plainArchive) {
+        if (!isAllowedName(entry.name) || !plainArchive) {
             const auto& name = plainArchive ? entry.name : entry.archive;
-            view_.log("Pominięto pozycję listy z niedozwoloną nazwą pliku: " + printable(name));
+            view_.log("Pominięto pozycję listy z niedozwoloną nazwą pliku: " + EscapedName(name));
             return true;
         }
-        if (!entry.digest.empty() && !IsSha256Text(entry.digest)) {
+        if (serverList && !entry.digest.empty() && !IsSha256Text(entry.digest)) {
             view_.log("Pominięto pozycję listy z błędną sumą SHA-256: " + entry.name);
             return true;
         }
@@ -197,8 +251,12 @@ void TNetGet::downloadAll(const std::vector<std::size_t>& pending) {
         const TZbiorInfo entry = server_.entries[index];
         view_.log("Pobieram : " + std::to_string(++k) + "/" + std::to_string(pending.size()) +
                   " ...");
-        fetch(entry.archive.empty() ? entry.name : entry.archive, "KVB1", entry.digest,
-              kMaxFileBytes);
+        if (entry.archive.empty()) {
+            fetch(entry.name, entry.name, "KVB1", entry.digest, kMaxFileBytes);
+        } else {
+            temporaries_.insert(ArchiveName(entry.archive));
+            fetch(entry.archive, ArchiveName(entry.archive), "KVB1", entry.digest, kMaxFileBytes);
+        }
         auto& installed = local_.findOrAdd(entry.name);
         installed.version = entry.version;
         installed.archive = entry.archive;
@@ -216,44 +274,65 @@ void TNetGet::downloadAll(const std::vector<std::size_t>& pending) {
 void TNetGet::checkArchives() {
     view_.log("Sprawdzanie plików ...");
     forEachMarkedArchive(local_, [this](const TZbiorInfo& entry) {
-        if (!aborted_ && exists(path(entry.archive)))
+        if (!aborted_ && exists(path(ArchiveName(entry.archive))))
             unpackUntilWhole(entry);
     });
     if (aborted_) {
         error_ = true;
         view_.log("Operacja przerwana");
-        forEachMarkedArchive(
-            local_, [this](const TZbiorInfo& entry) { removeFile(path("_" + entry.name)); });
     }
 }
 
 void TNetGet::unpackUntilWhole(const TZbiorInfo& entry) {
-    for (int redownloads = 0; !unpack(entry); ++redownloads) {
+    for (int redownloads = 0;; ++redownloads) {
+        const auto report = unpack(entry);
+        if (!report.damaged()) {
+            removeFile(path(ArchiveName(entry.archive)));
+            return;
+        }
+        if (report.writeError != 0) {
+            writeFailed("zapisać", entry.name, report.writeError);
+            return;
+        }
         if (redownloads == kMaxRedownloads) {
             stop("Nie udało się rozpakować pliku " + entry.archive);
             return;
         }
         view_.log("Uszkodzony plik - pobieram ponownie");
-        if (!fetch(entry.archive, "KVB1", entry.digest, kMaxFileBytes))
+        if (!fetch(entry.archive, ArchiveName(entry.archive), "KVB1", entry.digest, kMaxFileBytes))
             return;
     }
 }
 
-bool TNetGet::unpack(const TZbiorInfo& entry) {
-    const auto report =
-        UnpackArchive(path(entry.archive), folder_, "_" + entry.name, kMaxFileBytes);
+UnpackReport TNetGet::unpack(const TZbiorInfo& entry) {
+    temporaries_.insert(UnpackedName(entry.name));
+    auto report = UnpackArchive(path(ArchiveName(entry.archive)), folder_, "_" + entry.name,
+                                UnpackedName(entry.name), kMaxFileBytes);
     for (const auto& name : report.refused)
-        view_.log("Odrzucono plik z archiwum " + entry.archive + ": " + printable(name));
-    return !report.damaged();
+        view_.log("Odrzucono plik z archiwum " + entry.archive + ": " + name);
+    return report;
 }
 
 void TNetGet::install() {
     view_.log("Aktualizacja ...");
     forEachMarkedArchive(local_, [this](const TZbiorInfo& entry) {
-        const auto staged = path("_" + entry.name);
-        if (exists(staged) && !replaceInstalledFile(staged, path(entry.name))) {
+        const auto staged = path(UnpackedName(entry.name));
+        if (!exists(staged))
+            return;
+        if (const int failure = placeFile(staged, path(entry.name), IsProgramFile(entry.name))) {
             error_ = true;
-            view_.log("Nie można zastąpić pliku " + entry.name);
+            view_.log("Nie można zastąpić pliku " + entry.name +
+                      " w folderze programu: " + writeProblem(failure));
+        }
+    });
+}
+
+// The programs this run installed must start: velmain is started from its end.
+void TNetGet::checkPrograms() {
+    forEachMarked(local_, [this](const TZbiorInfo& entry) {
+        if (IsProgramFile(entry.name) && !isRunnable(path(entry.name))) {
+            error_ = true;
+            view_.log("Nie można uruchomić pliku " + entry.name);
         }
     });
 }
@@ -261,8 +340,17 @@ void TNetGet::install() {
 void TNetGet::saveLocalList() {
     if (!local_.save(path(kLocalList))) {
         error_ = true;
-        view_.log(std::string("Nie można zapisać pliku ") + kLocalList);
+        view_.log(std::string("Nie można zapisać pliku ") + kLocalList +
+                  " w folderze programu: " + writeProblem(errno));
     }
+}
+
+// The archives and the unpacked files of the run: also those of a name listed twice, and
+// those an abort left.
+void TNetGet::removeTemporaries() {
+    for (const auto& name : temporaries_)
+        removeFile(path(name));
+    temporaries_.clear();
 }
 
 void TNetGet::end() {
@@ -271,28 +359,35 @@ void TNetGet::end() {
     view_.showFinished();
 }
 
-bool TNetGet::fetch(const std::string& fileName, const char* agent, const std::string& digest,
-                    std::int64_t maxBytes) {
-    const std::string part = path(fileName + kPartSuffix);
+// Downloads base + remoteName under localName: into a file of its own first, which takes the
+// name only once it is whole and matches the digest, so a broken transfer never replaces a file.
+bool TNetGet::fetch(const std::string& remoteName, const std::string& localName, const char* agent,
+                    const std::string& digest, std::int64_t maxBytes) {
     // Nothing starts once aborted (the abort may come just as the last transfer ends), and an
     // answer without a download base names no server to ask.
-    const bool arrived =
-        !aborted_ && !base_.empty() &&
-        transfers_.getFile(
-            {base_ + fileName, agent, {}, settings_.user, settings_.password, maxBytes}, part);
-    if (!arrived) {
-        removeFile(part);
+    if (aborted_ || base_.empty()) {
         transferError();
+        return false;
+    }
+    const std::string part = path(DownloadingName(localName));
+    const auto arrival = http_.getFile(
+        {base_ + remoteName, agent, {}, settings_.user, settings_.password, maxBytes}, part);
+    if (!arrival.whole) {
+        removeFile(part);
+        if (arrival.writeError != 0)
+            writeFailed("zapisać", remoteName, arrival.writeError);
+        else
+            transferError();
         return false;
     }
     if (!digest.empty() && !FileMatchesDigest(part, digest)) {
         removeFile(part);
-        stop("Plik " + fileName + " nie zgadza się z sumą kontrolną - odrzucony");
+        stop("Plik " + remoteName + " nie zgadza się z sumą kontrolną - odrzucony");
         return false;
     }
-    if (std::rename(part.c_str(), path(fileName).c_str()) != 0) {
+    if (const int failure = placeFile(part, path(localName), IsProgramFile(localName))) {
         removeFile(part);
-        stop("Nie można zapisać pliku " + fileName);
+        writeFailed("zastąpić", localName, failure);
         return false;
     }
     return true;
@@ -304,6 +399,11 @@ void TNetGet::transferError() {
     aborted_ = true;
     error_ = true;
     brokenOff(UpdateOutcome::TransferFailed);
+}
+
+void TNetGet::writeFailed(const char* what, const std::string& name, int error) {
+    stop(std::string("Nie można ") + what + " pliku " + EscapedName(name) +
+         " w folderze programu: " + writeProblem(error));
 }
 
 void TNetGet::stop(const std::string& message) {

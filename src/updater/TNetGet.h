@@ -1,13 +1,15 @@
 #pragma once
 
+#include "updater/RarArchive.h"
 #include "updater/TIOFile.h"
 #include "updater/UpdateSettings.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
-class Transfers;
+class UpdateHttp;
 class UpdateView;
 
 enum class UpdateOutcome {
@@ -23,16 +25,14 @@ enum class UpdateOutcome {
 // An update of the files in the program folder: asks the update script where the files lie,
 // compares the server's version list with the local one, downloads what is newer or missing,
 // unpacks the archives, puts the files in place and records the new versions. The local list
-// changes only after a run without errors.
+// changes only after a run without errors. An installed file is only ever replaced by a whole,
+// checked new one; the updater's own files are never files of a list.
 class TNetGet {
 public:
-    static constexpr const char* kLocalList = "data041.dat";
-    static constexpr const char* kServerList = "data41.dat";
     // A damaged archive is downloaded again at most this many times.
     static constexpr int kMaxRedownloads = 3;
 
-    TNetGet(std::string programFolder, UpdateSettings settings, Transfers& transfers,
-            UpdateView& view);
+    TNetGet(std::string programFolder, UpdateSettings settings, UpdateHttp& http, UpdateView& view);
 
     // The whole request; a check stops once it knows whether files need a download.
     void request(bool check);
@@ -50,28 +50,33 @@ private:
     void run();
     void checkFinished();
     void reportResult();
-    void refuseUnsafeEntries();
+    void loadLists();
+    void refuseUnsafeEntries(TIOFile& list, bool serverList);
     std::vector<std::size_t> pendingEntries() const;
     void downloadAll(const std::vector<std::size_t>& pending);
     void checkArchives();
     void unpackUntilWhole(const TZbiorInfo& entry);
-    bool unpack(const TZbiorInfo& entry);
+    UnpackReport unpack(const TZbiorInfo& entry);
     void install();
+    void checkPrograms();
     void saveLocalList();
+    void removeTemporaries();
     void end();
-    bool fetch(const std::string& fileName, const char* agent, const std::string& digest,
-               std::int64_t maxBytes);
+    bool fetch(const std::string& remoteName, const std::string& localName, const char* agent,
+               const std::string& digest, std::int64_t maxBytes);
     void transferError();
+    void writeFailed(const char* what, const std::string& name, int error);
     void stop(const std::string& message);
     std::string path(const std::string& name) const { return folder_ + name; }
 
     std::string folder_;
     UpdateSettings settings_;
-    Transfers& transfers_;
+    UpdateHttp& http_;
     UpdateView& view_;
     TIOFile local_;
     TIOFile server_;
     std::string base_;
+    std::set<std::string> temporaries_; // archives and unpacked files of this run
     bool check_ = false;
     bool aborted_ = false;
     bool error_ = false;

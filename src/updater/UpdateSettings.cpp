@@ -1,6 +1,7 @@
 #include "updater/UpdateSettings.h"
 
 #include "store/IniDocument.h"
+#include "store/WebAddresses.h"
 #include "updater/FileBytes.h"
 
 namespace {
@@ -19,6 +20,6 @@ UpdateSettings LoadUpdateSettings(const std::string& programFolder) {
     readInto(ini, "ScriptPath", settings.scriptPath);
     readInto(ini, "User", settings.user);
     readInto(ini, "Password", settings.password);
-    readInto(ini, "WebSite", settings.webSite);
+    settings.webSite = LoadWebAddresses(programFolder).makerSite;
     return settings;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/WebAddresses.h"
+
 #include <string>
 
 // The settings of velupd, read from "velupd.ini" beside the program, section [velupd]:
@@ -7,14 +9,14 @@
 //     ScriptPath=/tavira/app_offline/velupd_tavira2006.php
 //     User=...
 //     Password=...
-//     WebSite=http://www.velunor.pl
-// A missing file or key keeps the default.
+// A missing file or key keeps the default. The maker's web site is the one both programs open,
+// a setting of the shared "velunor.ini" (store/WebAddresses.h).
 struct UpdateSettings {
     std::string scriptHost = "www.velunor.pl";
     std::string scriptPath = "/tavira/app_offline/velupd_tavira2006.php";
     std::string user;     // server authentication
     std::string password; // never logged or shown
-    std::string webSite = "http://www.velunor.pl";
+    std::string webSite = kDefaultMakerSite;
 };
 
 inline constexpr const char* kSettingsFile = "velupd.ini";

@@ -52,7 +52,7 @@ protected:
         writeSet(*Windows1250::fromUtf8(set));
         SetDeclarationKind(DeclarationFromText(form.kind));
 
-        form.calculate(form.section);
+        RunCalculation(form.calculate, form.section);
 
         for (const auto& [key, value] : c.expected)
             EXPECT_EQ(ReadField(key, "(brak)", form.section), value) << key;

@@ -18,7 +18,7 @@ std::string errorHeader(int count) {
 
 TEST(MessageListTest, ResetLeavesOnlyTheHeader) {
     ValidationMessages list;
-    list.Add("x", "");
+    list.Add(Pit37Message::PurposeMissing, {});
     list.Reset();
     EXPECT_EQ(list.lines(), std::vector<std::string>{kReset});
     EXPECT_EQ(list.count(), 0);
@@ -26,29 +26,54 @@ TEST(MessageListTest, ResetLeavesOnlyTheHeader) {
 
 TEST(MessageListTest, ThreeMessagesLeaveFourLinesWithTheCountInTheHeader) {
     ValidationMessages list;
-    list.Add("pierwszy <link=popraw#%s#PIT37b#P87>", "1234,5");
-    list.Add("drugi bez wartości %s i %s", "");
-    list.Add("trzeci", "nieużyta");
+    list.Add(Pit37Message::ContributionsAboveIncome, {"1234,5"});
+    list.Add(Pit37Message::HealthAboveTax, {});
+    list.Add(Pit37Message::PurposeMissing, {"nieużyta"});
     EXPECT_EQ(list.count(), 3);
-    EXPECT_EQ(list.lines(),
-              (std::vector<std::string>{errorHeader(3), "pierwszy <link=popraw#1234,5#PIT37b#P87>",
-                                        "drugi bez wartości  i %s", "trzeci"}));
-    EXPECT_EQ(list.text(), errorHeader(3) + "\r\npierwszy <link=popraw#1234,5#PIT37b#P87>\r\n"
-                                            "drugi bez wartości  i %s\r\ntrzeci");
+    std::string first = MessageText(MessageGroup::Pit37, 2);
+    first.replace(first.find("%s"), 2, "1234,5");
+    std::string second = MessageText(MessageGroup::Pit37, 7);
+    second.replace(second.find("%s"), 2, "");
+    const std::string third = MessageText(MessageGroup::Pit37, 1);
+    EXPECT_NE(first.find("<link=popraw#1234,5#PIT37b#P87>"), std::string::npos);
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{errorHeader(3), first, second, third}));
+    EXPECT_EQ(list.text(), errorHeader(3) + "\r\n" + first + "\r\n" + second + "\r\n" + third);
+}
+
+TEST(MessageListTest, EntriesKeepTheFormTheMessageTheFieldAndTheValues) {
+    ValidationMessages list;
+    list.Add(PitOMessage::DonationsListDiffers, {"300,00", "250,00"});
+    list.Add(PitBMessage::TaxNumberMissing, {});
+    ASSERT_EQ(list.entries().size(), 2u);
+    const MessageEntry& donations = list.entries()[0];
+    EXPECT_EQ(donations.message.form, MessageGroup::PitO);
+    EXPECT_EQ(donations.message.index, 2);
+    EXPECT_EQ(donations.field, "P11");
+    EXPECT_EQ(donations.values, (std::vector<std::string>{"300,00", "250,00"}));
+    EXPECT_NE(list.lines()[1].find("Suma kwot z części D. wszystkich załączników PIT/O (300,00) "
+                                   "jest różna <br>od sumy kwot wykazanych w poz.11 i 13 (250,00)"),
+              std::string::npos);
+    EXPECT_EQ(list.entries()[1].field, "") << "a message without links shows no field";
 }
 
 TEST(MessageListTest, LimitMessagesCarryTheAllowedAmountInGeneralForm) {
     MessageList().Reset();
-    RegisterLimitMessage(MessageGroup::Pit37, 2, 1234.5L);
-    RegisterLimitMessage(MessageGroup::Pit37, 4, 100);
-    RegisterLimitMessage(MessageGroup::Pit37, 9, -200.1L);
-    RegisterMessage(MessageGroup::Pit37, 7);
-    const auto& lines = MessageList().lines();
-    ASSERT_EQ(lines.size(), 5u);
+    RegisterLimitMessage(Pit37Message::ContributionsAboveIncome, 1234.5L);
+    RegisterLimitMessage(Pit37Message::PitOAboveIncome, 100);
+    RegisterLimitMessage(Pit37Message::PitOAboveTax, -200.1L);
+    RegisterMessage(Pit37Message::HealthAboveTax);
+    RegisterLimitMessage(Pit37Message::JointPitOAboveTax, 300);
+    RegisterLimitMessage(PitOMessage::DonationsAbovePit37Limit, 150.5L);
+    const auto lines = MessageList().lines();
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_NE(lines[1].find("<link=popraw#1234,5#PIT37b#P87>"), std::string::npos);
     EXPECT_NE(lines[2].find("<link=popraw#100#PIT37b#P91>"), std::string::npos);
     EXPECT_NE(lines[3].find("<link=popraw#-200,1#PIT37c#P104>"), std::string::npos);
     EXPECT_NE(lines[4].find("<link=popraw##PIT37c#P102>"), std::string::npos);
+    EXPECT_EQ(lines[5], MessageText(MessageGroup::Pit37, 10)) << "no POPRAW link to fill";
+    EXPECT_TRUE(MessageList().entries()[4].values.empty());
+    EXPECT_NE(lines[6].find("6% kwoty z poz.89 zeznania PIT-37 (<link=popraw#150,5#PITOa#P11>"),
+              std::string::npos);
 }
 
 } // namespace

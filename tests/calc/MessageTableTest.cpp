@@ -13,8 +13,8 @@ TEST(MessageTableTest, FourteenGroupsHold99Messages) {
         {MessageGroup::PitM, 2},   {MessageGroup::Pit2K, 1}};
     std::size_t total = 0;
     for (const auto& [group, size] : sizes) {
-        EXPECT_EQ(MessageGroupSpecs(group).size(), size);
-        total += MessageGroupSpecs(group).size();
+        EXPECT_EQ(MessageRows(group).size(), size);
+        total += MessageRows(group).size();
     }
     EXPECT_EQ(total, 99u);
 }
@@ -69,8 +69,8 @@ TEST(MessageTableTest, TextsAreBuiltExactlyFromTheirShapes) {
 TEST(MessageTableTest, EveryMessageHasTheLinksOfItsShape) {
     for (int g = 0; g <= static_cast<int>(MessageGroup::Pit2K); ++g) {
         const auto group = static_cast<MessageGroup>(g);
-        for (std::size_t i = 0; i < MessageGroupSpecs(group).size(); ++i) {
-            const MessageSpec& m = MessageGroupSpecs(group)[i];
+        for (std::size_t i = 0; i < MessageRows(group).size(); ++i) {
+            const MessageRow& m = MessageRows(group)[i];
             const std::string text = MessageText(group, static_cast<int>(i));
             const bool shows = m.shape <= MessageShape::C;
             EXPECT_EQ(text.find("<link=" + std::string(m.target) + ">POKAŻ >>></link>") !=

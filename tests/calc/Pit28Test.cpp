@@ -226,9 +226,9 @@ class Pit28ATest : public DataSetFixture {};
 TEST_F(Pit28ATest, OnlyResetsTheMessages) {
     const std::string set = "[MAIN]\r\nPIT=PIT28\r\n[PIT28Aa]\r\nP9=100\r\nP22=abc\r\n";
     writeSet(set);
-    RegisterMessage(MessageGroup::Pit28B, 0);
+    RegisterMessage(Pit28BMessage::FirstShareAbove100);
 
-    RecalculatePIT28A("PIT28Aa");
+    RunCalculation(RecalculatePIT28A, "PIT28Aa");
 
     EXPECT_EQ(CurrentSection(), "PIT28Aa");
     EXPECT_EQ(MessageList().lines(),

@@ -43,7 +43,7 @@ void SetCalculationCaseTest::run(CalculationProcedure calculate,
     writeSet(*Windows1250::fromUtf8(set));
     SetDeclarationKind(c.kind);
 
-    calculate(c.calculated);
+    RunCalculation(calculate, c.calculated);
 
     for (const auto& [section, fields] : c.expected)
         for (const auto& [key, value] : fields)

@@ -49,7 +49,7 @@ TEST_F(WholeReturnCheckTest, ErrorsAreCountedAndCollectedWithoutLinks) {
 TEST_F(WholeReturnCheckTest, LeavesTheMessageListAsItFoundIt) {
     openPit37("");
     MessageList().Reset();
-    MessageList().Add("komunikat panelu <link=popraw#%s#PIT37b#P87>", "5");
+    RegisterLimitMessage(Pit37Message::ContributionsAboveIncome, 5);
     const auto before = MessageList().lines();
     CheckWholeReturn();
     EXPECT_EQ(MessageList().lines(), before);

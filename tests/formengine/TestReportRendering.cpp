@@ -1,6 +1,7 @@
 // Rendering reports into page pictures, onto the printer and into PDF.
 
 #include "PageTestSupport.h"
+#include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "formengine/ControlDrawing.h"
 #include "formengine/FontMapping.h"
@@ -10,7 +11,6 @@
 #include "formengine/TKVBPrinter.h"
 #include "formengine/TKVBSysField.h"
 #include "formengine/TPages.h"
-#include "msgbox/ScriptedMessagePresenter.h"
 
 #include <QPrinter>
 #include <QSignalSpy>
@@ -408,7 +408,7 @@ private slots:
 
     void loadReportFileShowsReadErrors() {
         TempFolder folder;
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         WriteBytes(folder.file("all.r76"), "object F: TForm\n  object R: TKVBReport\n"
                                            "    Orientation = poSideways\n  end\nend\n");
         QVERIFY(!LoadReportFile(QString::fromStdString(folder.file("all.r76"))));
@@ -418,7 +418,7 @@ private slots:
         const auto loaded = LoadReportFile(QString::fromStdString(folder.file("dobry.r76")));
         QVERIFY(loaded && loaded->report);
         const auto calls = boxes.calls;
-        RestoreDefaultMessagePresenter();
+        RestoreDefaultDialogPresenter();
 
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].caption, QStringLiteral("Błąd"));

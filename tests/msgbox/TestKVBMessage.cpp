@@ -1,8 +1,8 @@
 // TKVBMessage against the scripted presenter, and the exception handler under
 // VelunorApplication.
 
+#include "ScriptedDialogPresenter.h"
 #include "msgbox/ApplicationErrors.h"
-#include "msgbox/ScriptedMessagePresenter.h"
 #include "msgbox/TKVBMessage.h"
 #include "msgbox/VelunorApplication.h"
 
@@ -16,7 +16,7 @@
 
 Q_DECLARE_METATYPE(std::exception_ptr)
 
-using Call = ScriptedMessagePresenter::Call;
+using Call = ScriptedDialogPresenter::Call;
 
 namespace {
 
@@ -44,7 +44,7 @@ class TestKVBMessage : public QObject {
     Q_OBJECT
 
 private:
-    ScriptedMessagePresenter* m_boxes = nullptr;
+    ScriptedDialogPresenter* m_boxes = nullptr;
 
     // The collected text, as the next ShowInfoALL shows it before "\nX".
     QString collectedOf(TKVBMessage& message) {
@@ -60,8 +60,8 @@ private:
     }
 
 private slots:
-    void init() { m_boxes = &ScriptedMessagePresenter::install(); }
-    void cleanup() { RestoreDefaultMessagePresenter(); }
+    void init() { m_boxes = &ScriptedDialogPresenter::install(); }
+    void cleanup() { RestoreDefaultDialogPresenter(); }
 
     void plainCallsPassTextsUnchanged() {
         TKVBMessage message;

@@ -1,8 +1,8 @@
 // The real message boxes, driven with mouse and key events.
 
 #include "msgbox/ChoiceBox.h"
+#include "msgbox/DialogPresenter.h"
 #include "msgbox/InfoBox.h"
-#include "msgbox/MessagePresenter.h"
 #include "msgbox/TKVBMessage.h"
 
 #include <QAbstractButton>
@@ -118,7 +118,7 @@ class TestMessageBoxes : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { RestoreDefaultMessagePresenter(); }
+    void init() { RestoreDefaultDialogPresenter(); }
 
     void choiceBoxAnswers_data() {
         QTest::addColumn<QStringList>("captions");

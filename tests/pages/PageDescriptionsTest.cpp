@@ -200,6 +200,19 @@ void CheckFields(const PageInfo& info, const TKVBForm& page) {
     }
 }
 
+// The caption in a field's box: its position number, but for the one field that the sheet prints
+// without a number of its own (the sources of the losses of PIT-36, under the losses).
+bool HasCaptionInItsBox(const TKVBForm& page, const TKVBEditField& field) {
+    if (field.Name() != "p1311")
+        return PositionLabelOf(page, field);
+    const TKVBShape* frame = FrameOf(page, field);
+    return frame && std::ranges::any_of(PrintedTexts(page), [&](const TKVBLabel* label) {
+               const SheetRect at = label->SheetBounds();
+               return frame->SheetBounds().contains(at.left, at.top) &&
+                      label->Caption.starts_with("Źródła przychodów");
+           });
+}
+
 // Fields lie on the sheet apart from each other, each in a box of its own that carries its
 // position number.
 void CheckGeometry(const PageInfo& info, const TKVBForm& page) {
@@ -217,7 +230,7 @@ void CheckGeometry(const PageInfo& info, const TKVBForm& page) {
             EXPECT_TRUE(other == field || apart) << "overlaps " << other->Name();
         }
         EXPECT_TRUE(FrameOf(page, *field)) << "no box around the field";
-        EXPECT_TRUE(PositionLabelOf(page, *field)) << "no position number in its box";
+        EXPECT_TRUE(HasCaptionInItsBox(page, *field)) << "no position number in its box";
     }
 }
 

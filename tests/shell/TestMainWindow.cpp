@@ -1,9 +1,9 @@
+#include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "calc/MessageList.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TPrevForm.h"
-#include "msgbox/ScriptedMessagePresenter.h"
 #include "pages/PageWindow.h"
 #include "pages/ProgramState.h"
 #include "pages/SheetView.h"
@@ -124,7 +124,7 @@ private slots:
     }
     void cleanup() {
         window.reset();
-        RestoreDefaultMessagePresenter();
+        RestoreDefaultDialogPresenter();
     }
 
     void startUpCreatesTheSetAndShowsItsForms() {
@@ -189,7 +189,7 @@ private slots:
 
     void wrongNumberIsRefusedAndStaysInTheEditor() {
         startWithNewSet("rbPit37", "rb6a");
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         QVERIFY(openPit37('a'));
         PageWindow* a = page("PIT37a");
         type(a, "p5", "12%");
@@ -233,7 +233,7 @@ private slots:
     void deletingAFormAsksAndErasesItsSection() {
         startWithNewSet("rbPit37", "rb6a");
         QVERIFY(openPit37('a'));
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         boxes.answers = {2, 1};
         window->action("ActionUsun")->trigger();
         QVERIFY(page("PIT37a"));
@@ -246,7 +246,7 @@ private slots:
 
     void pitOInstancesAreNumberedAndDeletedFromTheEnd() {
         startWithNewSet("rbPit37", "rb6a");
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         clickToolbarButton("ActionPITO"); // the first: no question
         QTRY_VERIFY(page("PITOa"));
         QCOMPARE(key("PITOa", "P4"), std::string("1"));
@@ -405,7 +405,7 @@ private slots:
 
     void pitZKeepsAnEmptiedAmount() {
         startWithNewSet("rbPit36", "rb6a");
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         boxes.answers = {1}; // "&TAK" to the PIT/Z question
         clickToolbarButton("ActionPITZ");
         QTRY_VERIFY(page("PITZa"));
@@ -449,7 +449,7 @@ private slots:
 
     void pitBOwnerQuestionGivesTheNumberToTheSpouse() {
         startWithNewSet("rbPit36", "rb6b");
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         clickToolbarButton("ActionPITB");
         QTRY_VERIFY(page("PITBa"));
         boxes.answers = {2}; // "małżonek"
@@ -464,7 +464,7 @@ private slots:
     void printingShowsTheChosenFormsInThePreview() {
         startWithNewSet("rbPit37", "rb6a");
         QVERIFY(openPit37('a'));
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         boxes.answers = {2}; // no check shown: the forms are recomputed all the same
         OnNextModal([](QWidget* choice) {
             QCOMPARE(choice->windowTitle(), QStringLiteral("Wybierz formularze"));

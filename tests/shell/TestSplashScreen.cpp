@@ -1,6 +1,6 @@
+#include "TempFolder.h"
 #include "pages/ProgramState.h"
 #include "shell/TSplashScreen.h"
-#include "shell/WebPages.h"
 
 #include <QDesktopServices>
 #include <QPushButton>
@@ -12,8 +12,14 @@
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
     QStringList opened;
 
 public slots:
@@ -77,7 +83,13 @@ private slots:
         QVERIFY(!splash.isVisible());
     }
 
+    // The addresses are the settings of velunor.ini beside the program.
     void buttonsAndPictureAreasOpenTheirPages() {
+        TempFolder program;
+        ProgramFolder = program.path();
+        WriteBytes(program.file("velunor.ini"),
+                   "[WWW]\r\nMakerSite=https://producent.example\r\nNewspaperSite=http://"
+                   "gazeta.example\r\nCommercialPage=https://producent.example/firmy\r\n");
         UrlCatcher urls;
         TSplashScreen splash;
         showAndFadeIn(splash);
@@ -88,9 +100,9 @@ private slots:
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 570));
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(300, 300)); // no area here
         QCOMPARE(urls.opened,
-                 (QStringList{WebPages::makerPage("/klik/403"), WebPages::makerPage("/klik/406"),
-                              WebPages::kNewspaperSite, WebPages::kNewspaperSite,
-                              WebPages::kMakerSite}));
+                 (QStringList{"https://producent.example/klik/403",
+                              "https://producent.example/firmy", "http://gazeta.example",
+                              "http://gazeta.example", "https://producent.example"}));
         QCOMPARE(splash.splashResult(), 0);
     }
 };

@@ -1,5 +1,5 @@
+#include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "msgbox/ScriptedMessagePresenter.h"
 #include "pages/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "shell/TFormHis.h"
@@ -7,12 +7,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
 
 class TestStartDialog : public QObject {
     Q_OBJECT
@@ -105,7 +109,7 @@ private slots:
         saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
         saveSet(2, "[MAIN]\r\nPIT=PIT40\r\n");
         CurrentSetFile = "1.ip6";
-        auto& boxes = ScriptedMessagePresenter::install();
+        auto& boxes = ScriptedDialogPresenter::install();
         boxes.answers = {2, 1, 1};
         TFormHis dialog;
         dialog.show();
@@ -126,24 +130,77 @@ private slots:
         click(dialog, "btnUsun");
         QVERIFY(!child<QPushButton>(dialog, "btnUsun")->isEnabled());
         QVERIFY(CurrentSetFile.empty());
-        RestoreDefaultMessagePresenter();
+        RestoreDefaultDialogPresenter();
     }
 
     void helpButtonsShowTheKindsTopic() {
         TFormHis dialog;
         dialog.show();
         click(dialog, "rbPit37Help");
-        QTextBrowser* help = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "HelpWindow" && top->isVisible())
-                help = qobject_cast<QTextBrowser*>(top);
-        QVERIFY(help);
+        HelpWindow* help = HelpWindow::instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->currentTopic(), QStringLiteral("PIT-37"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc - PIT-37"));
-        QVERIFY(help->toPlainText().contains("PIT-37"));
+        QVERIFY(help->browser()->toPlainText().contains("PIT-37"));
         for (const char* topic : {"PIT-28", "PIT-36", "PIT-36L", "PIT-37", "PIT-38", "PIT-40",
                                   "Instrukcja", "Licencja"})
             QVERIFY2(!HelpWindow::topicText(topic).isEmpty(), topic);
         QVERIFY(HelpWindow::topicText("PIT-99").isEmpty());
+        QVERIFY(HelpWindow::topicText("../shell").isEmpty());
+        help->close();
+    }
+
+    // The dialog waits modally over its main window, and the help it opened takes clicks all
+    // the same; the main window does not.
+    void theHelpIsUsableWhileTheDialogWaits() {
+        QWidget main;
+        auto* behind = new QPushButton(QStringLiteral("Za oknem"), &main);
+        QSignalSpy behindClicked(behind, &QPushButton::clicked);
+        main.show();
+        TFormHis dialog(&main);
+        QString topicAfterClick;
+        QTimer::singleShot(0, this, [&] {
+            click(dialog, "rbPit36Help");
+            HelpWindow* help = HelpWindow::instance();
+            QTreeWidget* contents = help->contents();
+            QTreeWidgetItem* licence = contents->topLevelItem(1);
+            // Clicks through the windows, as the window system delivers them.
+            const QPoint item = contents->visualItemRect(licence).center();
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              contents->viewport()->mapTo(help, item));
+            topicAfterClick = help->currentTopic();
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                              behind->mapTo(&main, behind->rect().center()));
+            help->close();
+            click(dialog, "btnAnuluj");
+        });
+        dialog.exec();
+        QCOMPARE(topicAfterClick, QStringLiteral("Licencja"));
+        QCOMPARE(behindClicked.count(), 0);
+    }
+
+    void theHelpSearchFindsTopicsWithoutPolishLetters() {
+        HelpWindow::showTopic("Instrukcja");
+        HelpWindow* help = HelpWindow::instance();
+        QTest::keyClicks(help->searchBox(), "skladki spoleczne");
+        const QStringList found = help->foundTopics();
+        QVERIFY(found.contains("wspolne/skladki-spoleczne"));
+        help->searchBox()->clear();
+        help->searchBox()->setText(QStringLiteral("SKŁADKI zdrowotna")); // "składkę zdrowotną"
+        QVERIFY(help->foundTopics().contains("wspolne/skladka-zdrowotna"));
+        help->searchBox()->clear();
+        QTest::keyClicks(help->searchBox(), "skladki spoleczne");
+        QVERIFY(!found.contains("Licencja"));
+        QVERIFY(help->findChild<QLabel*>("HelpFound")->text().startsWith("Znalezione tematy: "));
+        QTest::keyClick(help->searchBox(), Qt::Key_Return);
+        QCOMPARE(help->currentTopic(), found.front());
+
+        help->searchBox()->clear();
+        QCOMPARE(help->foundTopics(), HelpWindow::contentsTopics());
+        QTest::keyClicks(help->searchBox(), "760 Internet");
+        for (const QString& topic : help->foundTopics())
+            QVERIFY2(HelpWindow::topicText(topic).contains("760"), qPrintable(topic));
+        QVERIFY(help->foundTopics().contains("PIT-O/internet"));
         help->close();
     }
 

@@ -1,10 +1,12 @@
 #include "CommitBurstState.h"
 #include "TempFolder.h"
 #include "store/IniDocument.h"
+#include "store/SetFiles.h"
 #include "store/Windows1250.h"
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 #include <spawn.h>
@@ -60,6 +62,9 @@ TEST(DurabilityTest, KilledWriterLeavesACompleteSetBeforeOrAfterItsLastCommit) {
         previous = committed;
     }
     EXPECT_GT(previous, 0) << "no commit ever finished";
+    // The temporary files of the killed commits are gone once the sets are listed.
+    EXPECT_EQ(SavedSetNumbers(folder.path()), std::vector<int>{1});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 } // namespace

@@ -51,6 +51,10 @@ TEST(UpdateSettingsTest, DefaultsAndTheValuesOfVelupdIni) {
     EXPECT_EQ(settings.scriptPath, "/tavira/app_offline/velupd_tavira2006.php");
     EXPECT_EQ(settings.user, "velunor");
     EXPECT_EQ(settings.password, "tajne");
+
+    // The web site is the maker's site of the settings both programs share.
+    WriteBytes(folder.file("velunor.ini"), "[WWW]\r\nMakerSite=http://127.0.0.1:8080/velunor\r\n");
+    EXPECT_EQ(LoadUpdateSettings(folder.path()).webSite, "http://127.0.0.1:8080/velunor");
 }
 
 } // namespace

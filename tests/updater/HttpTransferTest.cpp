@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <thread>
 
@@ -121,7 +122,7 @@ TEST_F(HttpTransferTest, AbortEndsARunningTransfer) {
         started.notify_one();
     });
     bool whole = true;
-    std::thread worker([&] { whole = transfer.getFile(folder.file("wolny.rar")); });
+    std::thread worker([&] { whole = transfer.getFile(folder.file("wolny.rar")).whole; });
     {
         std::unique_lock lock(mutex);
         started.wait(lock, [&] { return receiving; });
@@ -129,6 +130,18 @@ TEST_F(HttpTransferTest, AbortEndsARunningTransfer) {
     transfer.abort();
     worker.join();
     EXPECT_FALSE(whole);
+}
+
+TEST_F(HttpTransferTest, AServerSilentForLongerThanTheTimeOutIsGivenUp) {
+    // One byte, then seven seconds of silence before the next. libcurl looks in about once a
+    // second while nothing arrives, so the time-out of 5 s ends the transfer within 6 s.
+    server.serve("/cichy.rar", {200, std::string(10, 'c'), true, std::string::npos, true, 1,
+                                std::chrono::seconds(7)});
+    const auto start = std::chrono::steady_clock::now();
+    const auto arrival = HttpTransfer(request("/cichy.rar"), {}).getFile(folder.file("cichy.rar"));
+    EXPECT_FALSE(arrival.whole);
+    EXPECT_EQ(arrival.writeError, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(6900));
 }
 
 TEST(HttpUrlTest, HostAndPathWithTheSchemeDroppedAndOddBytesEscaped) {

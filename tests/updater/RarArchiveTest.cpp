@@ -16,22 +16,26 @@ class RarArchiveTest : public ::testing::Test {
 protected:
     RarArchiveTest() { fs::create_directory(program); }
 
-    UnpackReport unpack(const std::string& archive, const std::string& expected = "_velmain") {
+    UnpackReport unpack(const std::string& archive) {
         WriteBytes(program + "velmain.rar", archive);
-        return UnpackArchive(program + "velmain.rar", program, expected, kMaxBytes);
+        return UnpackArchive(program + "velmain.rar", program, "_velmain", "velmain.new",
+                             kMaxBytes);
     }
 
     TempFolder root;
     std::string program = root.file("program/");
 };
 
-TEST_F(RarArchiveTest, UnpacksTheExpectedFile) {
+TEST_F(RarArchiveTest, UnpacksTheExpectedFileInEitherFormat) {
     const std::string data = "nowy program\n" + std::string(3000, 'x');
-    const auto report = unpack(StoredRar({{"_velmain", data}}));
-    EXPECT_TRUE(report.extracted);
-    EXPECT_FALSE(report.damaged());
-    EXPECT_TRUE(report.refused.empty());
-    EXPECT_EQ(ReadBytes(program + "_velmain"), data);
+    for (const auto& archive : {StoredRar({{"_velmain", data}}), StoredRar5({{"_velmain", data}}),
+                                StoredRar5({{"inny", "y"}, {"_velmain", data}})}) {
+        fs::remove(program + "velmain.new");
+        const auto report = unpack(archive);
+        EXPECT_TRUE(report.extracted) << report.error;
+        EXPECT_FALSE(report.damaged());
+        EXPECT_EQ(ReadBytes(program + "velmain.new"), data);
+    }
 }
 
 TEST_F(RarArchiveTest, RefusesEveryOtherEntry) {
@@ -40,23 +44,31 @@ TEST_F(RarArchiveTest, RefusesEveryOtherEntry) {
                                           {"sub\\_velmain", "z"},
                                           {"/tmp/_velmain", "a"},
                                           {"_velmain", "nowy"},
-                                          {"_VELMAIN", "inny"}}));
+                                          {"_VELMAIN", "inny"},
+                                          {"x\x01y\tz", "b"},
+                                          {"za\xBF\xF3\xB3\xE6", "c"}}));
     EXPECT_FALSE(report.damaged());
-    EXPECT_EQ(report.refused, (std::vector<std::string>{"../evil", "wersja.ini", "sub/_velmain",
-                                                        "/tmp/_velmain", "_VELMAIN"}));
-    EXPECT_EQ(ReadBytes(program + "_velmain"), "nowy");
+    // Named as the archive holds them: control characters and bytes that are no UTF-8 escaped.
+    EXPECT_EQ(report.refused,
+              (std::vector<std::string>{"../evil", "wersja.ini", "sub\\_velmain", "/tmp/_velmain",
+                                        "_VELMAIN", "x\\x01y\\x09z", "za\\xBF\\xF3\\xB3\\xE6"}));
+    EXPECT_EQ(ReadBytes(program + "velmain.new"), "nowy");
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(root.path()))
         left.push_back(fs::relative(entry.path(), root.path()).string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left,
-              (std::vector<std::string>{"program", "program/_velmain", "program/velmain.rar"}));
+              (std::vector<std::string>{"program", "program/velmain.new", "program/velmain.rar"}));
 }
 
 TEST_F(RarArchiveTest, DamagedArchives) {
     std::string badHeader = StoredRar({{"_velmain", "nowy program"}});
     badHeader[badHeader.find("_velmain")] = 'X';
     const std::string whole = StoredRar({{"_velmain", std::string(2000, 'q')}});
+    std::string changedByte = whole;
+    changedByte[changedByte.size() - 100] = 'r';
+    std::string changedByte5 = StoredRar5({{"_velmain", std::string(2000, 'q')}});
+    changedByte5[changedByte5.size() - 100] = 'r';
     struct Case {
         const char* name;
         std::string archive;
@@ -67,30 +79,37 @@ TEST_F(RarArchiveTest, DamagedArchives) {
         {"empty", ""},
         {"without the file", StoredRar({{"velmain", "x"}})},
         {"file too large", StoredRar({{"_velmain", std::string(kMaxBytes + 1, 'x')}})},
+        {"data byte changed", changedByte},
+        {"wrong CRC", StoredRar({{"_velmain", "nowy program", 0x12345678}})},
+        {"RAR 5: data byte changed", changedByte5},
+        {"RAR 5: wrong CRC", StoredRar5({{"_velmain", "nowy program", 0x12345678}})},
+        {"RAR 5 cut short", StoredRar5({{"_velmain", std::string(2000, 'q')}}).substr(0, 1000)},
     };
     for (const auto& c : cases) {
-        fs::remove(program + "_velmain");
-        EXPECT_TRUE(unpack(c.archive).damaged()) << c.name;
+        const auto report = unpack(c.archive);
+        EXPECT_TRUE(report.damaged()) << c.name;
+        EXPECT_EQ(report.writeError, 0) << c.name;
+        EXPECT_FALSE(fs::exists(program + "velmain.new")) << c.name;
     }
 }
 
 TEST_F(RarArchiveTest, NeverWritesThroughALink) {
     WriteBytes(root.file("outside"), "stare");
-    fs::create_symlink(root.file("outside"), program + "_velmain");
+    fs::create_symlink(root.file("outside"), program + "velmain.new");
     const auto report = unpack(StoredRar({{"_velmain", "nowy"}}));
     EXPECT_FALSE(report.damaged());
     EXPECT_EQ(ReadBytes(root.file("outside")), "stare");
-    EXPECT_FALSE(fs::is_symlink(program + "_velmain"));
-    EXPECT_EQ(ReadBytes(program + "_velmain"), "nowy");
+    EXPECT_FALSE(fs::is_symlink(program + "velmain.new"));
+    EXPECT_EQ(ReadBytes(program + "velmain.new"), "nowy");
 }
 
 TEST_F(RarArchiveTest, WorksInAFolderReachedThroughALink) {
     fs::create_directory_symlink(program, root.file("link"));
     WriteBytes(program + "velmain.rar", StoredRar({{"_velmain", "nowy"}}));
-    const auto report =
-        UnpackArchive(root.file("link/velmain.rar"), root.file("link/"), "_velmain", kMaxBytes);
+    const auto report = UnpackArchive(root.file("link/velmain.rar"), root.file("link/"), "_velmain",
+                                      "velmain.new", kMaxBytes);
     EXPECT_FALSE(report.damaged()) << report.error;
-    EXPECT_EQ(ReadBytes(program + "_velmain"), "nowy");
+    EXPECT_EQ(ReadBytes(program + "velmain.new"), "nowy");
 }
 
 } // namespace

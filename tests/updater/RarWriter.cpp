@@ -47,7 +47,7 @@ std::string fileBlock(const RarFile& file) {
     put(body, size, 4); // packed
     put(body, size, 4); // unpacked
     put(body, kHostWin32, 1);
-    put(body, crc32(file.data), 4);
+    put(body, file.crc.value_or(crc32(file.data)), 4);
     put(body, kDosTime, 4);
     put(body, 20, 1); // version needed to unpack: 2.0
     put(body, kStored, 1);
@@ -55,6 +55,37 @@ std::string fileBlock(const RarFile& file) {
     put(body, kArchiveAttribute, 4);
     body += file.name;
     return block(kFileHead, kLongBlock, body) + file.data;
+}
+
+// RAR 5: a variable-length number, 7 bits a byte, the lowest first.
+std::string vint(std::uint64_t value) {
+    std::string out;
+    do {
+        const auto low = static_cast<std::uint8_t>(value & 0x7F);
+        value >>= 7;
+        out += static_cast<char>(value ? (low | 0x80) : low);
+    } while (value);
+    return out;
+}
+
+// A RAR 5 header: the CRC-32 of the rest, its size, then type, flags and the fields.
+std::string header5(std::uint64_t type, std::uint64_t flags, const std::string& fields) {
+    const std::string rest = vint(type) + vint(flags) + fields;
+    const std::string sized = vint(rest.size()) + rest;
+    std::string out;
+    put(out, crc32(sized), 4);
+    return out + sized;
+}
+
+std::string fileHeader5(const RarFile& file) {
+    constexpr std::uint64_t kHasData = 0x2;
+    constexpr std::uint64_t kHasCrc = 0x4;
+    constexpr std::uint64_t kHostWindows = 0;
+    std::string fields = vint(file.data.size()); // the data area's size
+    fields += vint(kHasCrc) + vint(file.data.size()) + vint(kArchiveAttribute);
+    put(fields, file.crc.value_or(crc32(file.data)), 4);
+    fields += vint(0) + vint(kHostWindows) + vint(file.name.size()) + file.name; // stored
+    return header5(2, kHasData, fields) + file.data;
 }
 
 } // namespace
@@ -65,4 +96,12 @@ std::string StoredRar(const std::vector<RarFile>& files) {
     for (const auto& file : files)
         archive += fileBlock(file);
     return archive + block(kEndHead, 0x4000, "");
+}
+
+std::string StoredRar5(const std::vector<RarFile>& files) {
+    std::string archive("Rar!\x1A\x07\x01\x00", 8);
+    archive += header5(1, 0, vint(0));
+    for (const auto& file : files)
+        archive += fileHeader5(file);
+    return archive + header5(5, 0, vint(0));
 }

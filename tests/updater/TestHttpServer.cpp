@@ -186,12 +186,12 @@ void TestHttpServer::respond(int client, const Response& response) const {
     if (!sendAll(client, head.data(), head.size()))
         return;
     const std::size_t size = std::min(response.body.size(), response.closeAfter);
-    const std::size_t piece = response.trickle ? 64 : size;
+    const std::size_t piece = response.trickle ? response.tricklePiece : size;
     for (std::size_t sent = 0; sent < size && !expired(); sent += piece) {
         if (!sendAll(client, response.body.data() + sent, std::min(piece, size - sent)))
             return;
         if (response.trickle)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(response.tricklePause);
     }
     ::shutdown(client, SHUT_WR);
 }

@@ -24,6 +24,8 @@ public:
         std::size_t closeAfter = std::string::npos;
         // The body goes out a few bytes at a time, until the client leaves.
         bool trickle = false;
+        std::size_t tricklePiece = 64;
+        std::chrono::milliseconds tricklePause{20};
     };
 
     struct Request {

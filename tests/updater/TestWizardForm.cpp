@@ -359,7 +359,8 @@ private slots:
         QCOMPARE(label("header"), QStringLiteral("Aktualizacja przerwana."));
         QCOMPARE(ReadBytes(folder->file("data041.dat")), "velmain;11\r\n");
         QVERIFY(!fs::exists(folder->file(slow)));
-        QVERIFY(!fs::exists(folder->file(slow + ".part")));
+        for (const auto& entry : fs::directory_iterator(folder->path()))
+            QVERIFY(!entry.path().filename().string().starts_with(".velupd."));
         QVERIFY(!fs::exists(folder->file("data41.dat")));
     }
 

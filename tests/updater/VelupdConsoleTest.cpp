@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -64,9 +69,10 @@ protected:
     }
 
     // Everything in the program folder but velupd and its settings.
-    std::vector<std::string> filesLeft() const {
+    std::vector<std::string> filesLeft() const { return filesLeft(folder.path()); }
+    static std::vector<std::string> filesLeft(const std::string& program) {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
+        for (const auto& entry : fs::directory_iterator(program))
             names.push_back(entry.path().filename().string());
         std::erase_if(names, [](const auto& n) { return n == "velupd" || n == "velupd.ini"; });
         std::sort(names.begin(), names.end());
@@ -191,25 +197,48 @@ TEST_F(VelupdConsoleTest, ADamagedArchiveIsDownloadedAgain) {
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
 }
 
+// A damaged archive never replaces anything: not the file it delivers, not a file whose name it
+// bears (it is downloaded under a name of its own), and its data must match the CRC-32 of its
+// header, which libarchive does not check for stored entries.
 TEST_F(VelupdConsoleTest, AnArchiveThatNeverUnpacksEndsTheRun) {
-    WriteBytes(folder.file("data041.dat"), "velmain;11\r\n");
-    WriteBytes(folder.file("velmain"), "stary");
-    serve("data41.dat", "velmain;12;;velmain.rar\r\n");
-    serve("velmain.rar", "Rar!\x1a\x07 zepsuty");
+    std::string changedByte = StoredRar({{"_velmain", std::string(3000, 'n')}});
+    changedByte[changedByte.size() - 100] = 'm';
+    const std::string broken = "Rar!\x1a\x07 zepsuty";
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string archive;
+        std::string body;
+    } cases[] = {
+        {"not an archive", "velmain;12;;velmain.rar", "velmain.rar", broken},
+        {"a data byte changed", "velmain;12;;velmain.rar", "velmain.rar", changedByte},
+        {"a wrong CRC", "velmain;12;;velmain.rar", "velmain.rar",
+         StoredRar({{"_velmain", "nowy", 0x0BADC0DE}})},
+        {"named like velmain", "x;2;;velmain", "velmain", broken},
+        {"named like the local list", "y;1;;data041.dat", "data041.dat", broken},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(folder.file("data041.dat"), "velmain;11\r\n");
+        WriteBytes(folder.file("velmain"), "stary");
+        serve("data41.dat", c.line + "\r\n");
+        serve(c.archive, c.body);
+        const auto before = requestsFor("/pliki/" + c.archive);
 
-    const auto r = velupd();
+        const auto r = velupd();
 
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(
-        r.out,
-        oneDownload({"Sprawdzanie plików ...", "Uszkodzony plik - pobieram ponownie",
-                     "Uszkodzony plik - pobieram ponownie", "Uszkodzony plik - pobieram ponownie",
-                     "Nie udało się rozpakować pliku velmain.rar", "Operacja przerwana",
-                     "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
-    EXPECT_EQ(requestsFor("/pliki/velmain.rar"), 4);
-    EXPECT_EQ(ReadBytes(folder.file("velmain")), "stary");
-    EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
-    EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain"}));
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_EQ(r.out,
+                  oneDownload({"Sprawdzanie plików ...", "Uszkodzony plik - pobieram ponownie",
+                               "Uszkodzony plik - pobieram ponownie",
+                               "Uszkodzony plik - pobieram ponownie",
+                               "Nie udało się rozpakować pliku " + c.archive, "Operacja przerwana",
+                               "Aktualizacja przebiegła nieprawidłowo", "Koniec"}))
+            << c.name;
+        EXPECT_EQ(requestsFor("/pliki/" + c.archive) - before, 4) << c.name;
+        EXPECT_EQ(ReadBytes(folder.file("velmain")), "stary") << c.name;
+        EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n") << c.name;
+        EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain"})) << c.name;
+    }
 }
 
 TEST_F(VelupdConsoleTest, ARefusedConnectionEndsTheRequest) {
@@ -259,8 +288,14 @@ TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
         {"file cut short", {200, list}, {200, "nowa wersja", true, 4}, {200, archive}, fileLost},
         {"file not found", {200, list}, {404, "<html>"}, {200, archive}, fileLost},
         {"archive cut short", {200, list}, {200, "nowa"}, {200, archive, true, 2000}, archiveLost},
+        {"file trickling",
+         {200, list},
+         {200, std::string(100, 't'), true, std::string::npos, true, 3, std::chrono::seconds(2)},
+         {200, archive},
+         fileLost},
     };
     for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
         WriteBytes(folder.file("data041.dat"), "wersja.ini;5\r\nvelmain;11\r\n");
         WriteBytes(folder.file("wersja.ini"), "stara");
         WriteBytes(folder.file("velmain"), "stary");
@@ -279,6 +314,8 @@ TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
         EXPECT_EQ(ReadBytes(folder.file("velmain")), "stary") << c.name;
         EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain", "wersja.ini"}))
             << c.name;
+        // Silence and a lowest speed bound every transfer; a trickle is given up after a window.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << c.name;
     }
 }
 
@@ -291,31 +328,44 @@ TEST_F(VelupdConsoleTest, AnAnswerWithoutABaseAsksNoServer) {
     EXPECT_EQ(server.targets(), std::vector<std::string>{"/skrypt.php"});
 }
 
-TEST_F(VelupdConsoleTest, NamesThatLeadOutOfTheFolderAreRefused) {
+// Names from either list that lead out of the folder or name the updater's own files are
+// refused: the server cannot deliver the local list, the settings or a temporary file, and lines
+// planted in the local list (marks, archives, names outside) delete nothing.
+TEST_F(VelupdConsoleTest, NamesThatLeadOutOfTheFolderOrToTheUpdatersFilesAreRefused) {
     fs::create_directory(folder.file("program"));
     fs::copy_file(folder.file("velupd"), folder.file("program/velupd"));
     fs::copy_file(folder.file("velupd.ini"), folder.file("program/velupd.ini"));
     const std::string program = folder.file("program/");
+    WriteBytes(folder.file("victim.txt"), "ofiara");
+    WriteBytes(program + "data041.dat",
+               "q;1;P;../victim.txt\r\n../victim.txt;1;P;x.rar\r\nwersja.ini;5\r\n");
     serve("data41.dat", "../evil;3;;\r\nwersja.ini;6;;\r\nvelmain;2;;..\\velmain.rar\r\n"
-                        "x\x01y;1\r\nvelmain;1;;velmain.rar;123\r\n");
+                        "x\x01y;1\r\nvelmain;1;;velmain.rar;123\r\ndata041.dat;9\r\n"
+                        "data41.dat;9\r\nVelupd.ini;9\r\ndata041.dat.Ab12Cd;9\r\n"
+                        ".velupd.new.velmain;9\r\n");
     serve("wersja.ini", "nowa");
     serve("../evil", "zło");
+    serve("data041.dat", "q;1;P;../victim.txt\r\n");
+    serve("Velupd.ini", "[velupd]\r\nScriptHost=zly.example\r\n");
 
     const auto r = RunProgram(program + "velupd", {"--console"});
 
+    const std::string refused = "Pominięto pozycję listy z niedozwoloną nazwą pliku: ";
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out,
-              lines({"Autoryzacja...", "Pobieranie danych ...",
-                     "Pominięto pozycję listy z niedozwoloną nazwą pliku: ../evil",
-                     "Pominięto pozycję listy z niedozwoloną nazwą pliku: ..\\velmain.rar",
-                     "Pominięto pozycję listy z niedozwoloną nazwą pliku: x?y",
+              lines({"Autoryzacja...", "Pobieranie danych ...", refused + "../victim.txt",
+                     refused + "../evil", refused + "..\\velmain.rar", refused + "x\\x01y",
                      "Pominięto pozycję listy z błędną sumą SHA-256: velmain",
+                     refused + "data041.dat", refused + "data41.dat", refused + "Velupd.ini",
+                     refused + "data041.dat.Ab12Cd", refused + ".velupd.new.velmain",
                      "Liczba plików do pobrania: 1", "Pobieram : 1/1 ...", "Sprawdzanie plików ...",
                      "Aktualizacja ...", "Aktualizacja przebiegła prawidłowo", "Koniec"}));
     EXPECT_EQ(server.targets(),
               (std::vector<std::string>{"/skrypt.php", "/pliki/data41.dat", "/pliki/wersja.ini"}));
-    EXPECT_EQ(ReadBytes(program + "data041.dat"), "wersja.ini;6\r\n");
+    EXPECT_EQ(ReadBytes(program + "data041.dat"), "q;1\r\nwersja.ini;6\r\n");
+    EXPECT_EQ(ReadBytes(folder.file("victim.txt")), "ofiara");
     EXPECT_FALSE(fs::exists(folder.file("evil")));
+    EXPECT_EQ(filesLeft(program), (std::vector<std::string>{"data041.dat", "wersja.ini"}));
 }
 
 TEST_F(VelupdConsoleTest, AnArchiveYieldsOnlyItsExpectedFile) {
@@ -359,27 +409,183 @@ TEST_F(VelupdConsoleTest, ADigestInTheListMustMatch) {
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
 }
 
-TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrAListThatCannotBeWrittenFailsTheRun) {
+TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrStartedOrAListThatCannotBeWrittenFailsTheRun) {
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
     serve("velmain.rar", StoredRar({{"_velmain", "nowy"}}));
     fs::create_directories(folder.file("velmain/lib"));
     auto r = velupd();
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
-                                  "Nie można zastąpić pliku velmain",
+                                  "Nie można zastąpić pliku velmain w folderze programu: w miejscu "
+                                  "pliku jest folder",
                                   "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_FALSE(fs::exists(folder.file("data041.dat")));
+    EXPECT_EQ(filesLeft(), std::vector<std::string>{"velmain"});
 
     fs::remove_all(folder.file("velmain"));
-    fs::remove(folder.file("_velmain"));
     WriteBytes(folder.file("data041.dat"), "velmain;11\r\n");
     fs::permissions(folder.file("data041.dat"), fs::perms(0444));
     r = velupd();
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
-                                  "Nie można zapisać pliku data041.dat",
+                                  "Nie można zapisać pliku data041.dat w folderze programu: "
+                                  "brak prawa zapisu",
                                   "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
+    // A program that nobody may read cannot be made executable: the run must not succeed.
+    fs::permissions(folder.file("data041.dat"), fs::perms(0644));
+    WriteBytes(folder.file("velmain"), "stary");
+    fs::permissions(folder.file("velmain"), fs::perms(0200));
+    r = velupd();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
+                                  "Nie można uruchomić pliku velmain",
+                                  "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
+    EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
+}
+
+// Installed files keep their access rights whether they come plain or from an archive; a new
+// program of the installation is executable, and one that lost the right is given it back. A name
+// listed twice leaves none of its archives behind.
+TEST_F(VelupdConsoleTest, ProgramsStayRunnableWhateverTheirDelivery) {
+    const mode_t umask = ::umask(022);
+    WriteBytes(folder.file("data041.dat"), "velmain;1\r\nvelupd;1\r\nwersja.ini;1\r\n");
+    WriteBytes(folder.file("velmain"), "stary");
+    fs::permissions(folder.file("velmain"), fs::perms(0644)); // as an earlier update left it
+    fs::permissions(folder.file("velupd"), fs::perms(0750));
+    WriteBytes(folder.file("wersja.ini"), "stara");
+    fs::permissions(folder.file("wersja.ini"), fs::perms(0600));
+    serve("data41.dat", "velmain;2\r\nvelupd;2\r\nwersja.ini;2\r\nvelcli;1;;stary.rar\r\n"
+                        "velcli;2;;velcli.rar\r\nnowy.dat;1\r\n");
+    serve("velmain", "#!/bin/sh\necho nowy velmain\n");
+    serve("velupd", "#!/bin/sh\necho nowy velupd\n");
+    serve("wersja.ini", "nowa");
+    serve("stary.rar", StoredRar({{"_velcli", "#!/bin/sh\necho stary velcli\n"}}));
+    serve("velcli.rar", StoredRar({{"_velcli", "#!/bin/sh\necho nowy velcli\n"}}));
+    serve("nowy.dat", "dane");
+
+    const auto r = velupd();
+    ::umask(umask);
+
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(ReadBytes(folder.file("data041.dat")),
+              "velmain;2\r\nvelupd;2\r\nwersja.ini;2\r\nvelcli;2\r\nnowy.dat;1\r\n");
+    struct Case {
+        const char* name;
+        fs::perms mode;
+    } cases[] = {{"velmain", fs::perms(0755)},
+                 {"velupd", fs::perms(0750)},
+                 {"velcli", fs::perms(0755)},
+                 {"wersja.ini", fs::perms(0600)},
+                 {"nowy.dat", fs::perms(0644)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::status(folder.file(c.name)).permissions(), c.mode) << c.name;
+    for (const std::string program : {"velmain", "velupd", "velcli"})
+        EXPECT_EQ(RunProgram(folder.file(program), {}).out, "nowy " + program + "\n");
+    EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "nowy.dat", "velcli", "velmain",
+                                                     "wersja.ini"}));
+}
+
+// A small file system of its own for the program folder, full or read-only; only for root, who
+// may mount one.
+class ProgramMount {
+public:
+    explicit ProgramMount(std::string path)
+        : path_(std::move(path)) {
+        fs::create_directory(path_);
+        if (::geteuid() == 0 && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=8m") == 0)
+            mounted_ = true;
+    }
+    ~ProgramMount() {
+        if (mounted_)
+            ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    ProgramMount(const ProgramMount&) = delete;
+    ProgramMount& operator=(const ProgramMount&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() const {
+        return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Takes all free space but `free` bytes.
+    void fill(std::uint64_t free) const {
+        struct statvfs fs {};
+        ASSERT_EQ(::statvfs(path_.c_str(), &fs), 0);
+        WriteBytes(path_ + "/zapas.bin", std::string(fs.f_bavail * fs.f_bsize - free, 'z'));
+    }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
+// Problems of the program folder are named: they are no problem of the connection.
+TEST_F(VelupdConsoleTest, LocalWriteProblemsSayWhatHappened) {
+    enum class Folder { Plain, ReadOnly, Full };
+    const std::string longName(250, 'n');
+    const std::vector<std::string> failedRun = {"Operacja przerwana",
+                                                "Aktualizacja przebiegła nieprawidłowo", "Koniec"};
+    auto oneDownloadThen = [&](std::vector<std::string> log) {
+        log.insert(log.end(), failedRun.begin(), failedRun.end());
+        std::string text = oneDownload({});
+        for (const auto& line : log)
+            text += line + "\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        Folder folder;
+        std::string list;
+        std::string log;
+    } cases[] = {
+        {"name too long", Folder::Plain, longName + ";1\r\n",
+         oneDownloadThen({"Nie można zapisać pliku " + longName +
+                          " w folderze programu: nazwa pliku jest za długa"})},
+        {"read-only folder", Folder::ReadOnly, "velmain;2\r\n",
+         lines({"Autoryzacja...", "Pobieranie danych ...",
+                "Nie można zapisać pliku data41.dat w folderze programu: dysk jest tylko do "
+                "odczytu",
+                "Proces aktualizacji przerwany"})},
+        {"full disk", Folder::Full, "velmain;2\r\n",
+         oneDownloadThen({"Nie można zapisać pliku velmain w folderze programu: brak miejsca na "
+                          "dysku"})},
+        {"full disk while unpacking", Folder::Full, "velmain;2;;velmain.rar\r\n",
+         oneDownloadThen({"Sprawdzanie plików ...",
+                          "Nie można zapisać pliku velmain w folderze programu: brak miejsca na "
+                          "dysku"})},
+    };
+    serve("velmain", std::string(200 * 1024, 'v'));
+    serve("velmain.rar", StoredRar({{"_velmain", std::string(40 * 1024, 'v')}}));
+    serve(longName, "x");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramMount mount(folder.file("program"));
+        if (c.folder != Folder::Plain && !mount.mounted()) {
+            GTEST_SKIP() << "a full or read-only folder needs a file system of its own, which "
+                            "only root may mount";
+        }
+        const std::string program = folder.file("program/");
+        for (const char* file : {"velupd", "velupd.ini"})
+            fs::copy_file(folder.file(file), program + file);
+        WriteBytes(program + "data041.dat", "velmain;1\r\n");
+        WriteBytes(program + "velmain", "stary");
+        if (c.folder == Folder::ReadOnly) {
+            ASSERT_TRUE(mount.makeReadOnly());
+        }
+        if (c.folder == Folder::Full)
+            mount.fill(64 * 1024);
+        serve("data41.dat", c.list);
+
+        const auto r = RunProgram(program + "velupd", {"--console"});
+
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, c.log);
+        EXPECT_EQ(ReadBytes(program + "velmain"), "stary");
+        EXPECT_EQ(ReadBytes(program + "data041.dat"), "velmain;1\r\n");
+        auto left = filesLeft(program);
+        std::erase(left, "zapas.bin");
+        EXPECT_EQ(left, (std::vector<std::string>{"data041.dat", "velmain"}));
+    }
 }
 
 TEST_F(VelupdConsoleTest, UsageErrors) {

@@ -1,0 +1,52 @@
+#include "msgbox/NoticeDialog.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPushButton>
+
+NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
+                           const QStringList& buttonCaptions, QWidget* parent)
+    : QMessageBox(parent) {
+    setWindowTitle(caption);
+    setTextFormat(Qt::PlainText);
+    setText(displayText(text));
+    setIcon(icon);
+    for (const QString& buttonCaption : buttonCaptions) {
+        QPushButton* button = nullptr;
+        if (!buttonCaption.isEmpty()) {
+            // One role for all keeps the buttons in the order given.
+            button = addButton(buttonCaption, QMessageBox::ActionRole);
+            if (!defaultButton())
+                setDefaultButton(button);
+        }
+        m_buttons.append(button);
+    }
+}
+
+int NoticeDialog::run() {
+    exec();
+    const qsizetype index = m_buttons.indexOf(clickedButton());
+    return clickedButton() && index >= 0 ? int(index) + 1 : -1;
+}
+
+QString NoticeDialog::displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void NoticeDialog::keyPressEvent(QKeyEvent* event) {
+    // QMessageBox would click its escape button here (its only button, or none at all).
+    if (event->matches(QKeySequence::Cancel)) {
+        reject();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void NoticeDialog::closeEvent(QCloseEvent* event) {
+    // QMessageBox refuses to close without an escape button; a plain dialog rejects.
+    QDialog::closeEvent(event);
+}

@@ -1,6 +1,0 @@
-#include "msgbox/ProgramMessage.h"
-
-TKVBMessage& ProgramMessage() {
-    static TKVBMessage message;
-    return message;
-}

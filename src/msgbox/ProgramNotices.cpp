@@ -1,0 +1,6 @@
+#include "msgbox/ProgramNotices.h"
+
+TKVBMessage& ProgramNotices() {
+    static TKVBMessage message;
+    return message;
+}

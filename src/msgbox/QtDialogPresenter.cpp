@@ -1,0 +1,39 @@
+#include "msgbox/QtDialogPresenter.h"
+
+#include "msgbox/NoticeDialog.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+int runDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
+              const QStringList& buttons) {
+    // On the heap: the parent window may go away while the box runs its own event loop.
+    QPointer<NoticeDialog> dialog =
+        new NoticeDialog(caption, text, icon, buttons, QApplication::activeWindow());
+    const int answer = dialog->run();
+    delete dialog.data();
+    return answer;
+}
+
+QMessageBox::Icon iconForKind(const QString& kind) {
+    if (kind == QLatin1String("!"))
+        return QMessageBox::Warning;
+    if (kind == QLatin1String("i"))
+        return QMessageBox::Information;
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void QtDialogPresenter::showInfo(const QString& caption, const QString& text, const QString& kind,
+                                 int /*option*/) {
+    runDialog(caption, text, iconForKind(kind), {QStringLiteral("OK")});
+}
+
+int QtDialogPresenter::showChoose(const QString& caption, const QString& text,
+                                  const QString& button1, const QString& button2,
+                                  const QString& button3) {
+    return runDialog(caption, text, QMessageBox::Question, {button1, button2, button3});
+}

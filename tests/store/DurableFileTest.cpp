@@ -1,0 +1,126 @@
+#include "store/DurableFile.h"
+
+#include "TempFolder.h"
+#include "store/SetFiles.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Sets the process's umask for the life of the object.
+class Umask {
+public:
+    explicit Umask(mode_t mask)
+        : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+TEST(DurableFileTest, ANewFileTakesTheUmaskAndARewriteKeepsTheMode) {
+    struct Case {
+        mode_t umask;
+        mode_t created;
+    } cases[] = {{077, 0600}, {022, 0644}, {027, 0640}, {002, 0664}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string set = folder.file("1.ip6");
+        {
+            Umask mask(c.umask);
+            ASSERT_TRUE(ReplaceFileDurably(set, "[MAIN]\r\nPIT=PIT37\r\n"));
+        }
+        EXPECT_EQ(modeOf(set), c.created) << std::oct << c.umask;
+        ASSERT_EQ(::chmod(set.c_str(), 0604), 0);
+        ASSERT_TRUE(ReplaceFileDurably(set, "[MAIN]\r\nPIT=PIT36\r\n"));
+        EXPECT_EQ(modeOf(set), 0604u) << std::oct << c.umask;
+        EXPECT_EQ(ReadBytes(set), "[MAIN]\r\nPIT=PIT36\r\n");
+    }
+}
+
+TEST(DurableFileTest, AFailedWriteTellsWhyAndLeavesNothingBehind) {
+    TempFolder folder;
+    errno = 0;
+    EXPECT_FALSE(ReplaceFileDurably(folder.file("brak/1.ip6"), "x"));
+    EXPECT_EQ(errno, ENOENT);
+    WriteBytes(folder.file("1.ip6"), "stary");
+    ASSERT_EQ(::chmod(folder.file("1.ip6").c_str(), 0444), 0);
+    errno = 0;
+    EXPECT_FALSE(ReplaceFileDurably(folder.file("1.ip6"), "nowy"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(ReadBytes(folder.file("1.ip6")), "stary");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"1.ip6"});
+}
+
+TEST(DurableFileTest, TemporaryNamesAreTheTargetAndSixLettersOrDigits) {
+    struct Case {
+        const char* name;
+        const char* target; // nullptr: not a temporary name
+    } cases[] = {
+        {"1.ip6.aZ09xQ", "1.ip6"}, {"data041.dat.000000", "data041.dat"},
+        {"1.ip6", nullptr},        {"1.ip6.aZ09x", nullptr},
+        {"1.ip6.aZ09x-", nullptr}, {"1.ip6_aZ09xQ", nullptr},
+        {".aZ09xQ", nullptr},      {"x.aZ09xQ", "x"},
+    };
+    for (const auto& c : cases) {
+        std::string_view target;
+        ASSERT_EQ(IsDurableTemporaryName(c.name, target), c.target != nullptr) << c.name;
+        if (c.target) {
+            EXPECT_EQ(target, c.target);
+        }
+    }
+}
+
+// What killed writers left is removed when the sets are listed or the set is next written;
+// a temporary file that a living writer holds stays, and nothing else is touched.
+TEST(DurableFileTest, LeftoversOfKilledWritersAreRemovedAndNeverListed) {
+    TempFolder save;
+    WriteBytes(save.file("1.ip6"), "[MAIN]\r\n");
+    WriteBytes(save.file("2.ip6"), "[MAIN]\r\n");
+    for (const char* leftover : {"1.ip6.Ab3dE9", "1.ip6.zzzzzz", "2.ip6.000000", "7.ip6.qwerty"})
+        WriteBytes(save.file(leftover), "[MAIN]\r\nPIT=PIT");
+    WriteBytes(save.file("notatki.txt.abcdef"), "obce");
+    fs::create_directory(save.file("3.ip6.folder"));
+    const std::string held = save.file("2.ip6.HeLd01");
+    const int writer = ::open(held.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    ASSERT_TRUE(ReplaceFileDurably(save.file("1.ip6"), "[MAIN]\r\nPIT=PIT37\r\n"));
+    EXPECT_EQ(namesIn(save.path()),
+              (std::vector<std::string>{"1.ip6", "2.ip6", "2.ip6.000000", "2.ip6.HeLd01",
+                                        "3.ip6.folder", "7.ip6.qwerty", "notatki.txt.abcdef"}));
+
+    EXPECT_EQ(SavedSetNumbers(save.path()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(namesIn(save.path()),
+              (std::vector<std::string>{"1.ip6", "2.ip6", "2.ip6.HeLd01", "3.ip6.folder",
+                                        "notatki.txt.abcdef"}));
+    ::close(writer);
+    EXPECT_EQ(SavedSetNumbers(save.path()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(namesIn(save.path()),
+              (std::vector<std::string>{"1.ip6", "2.ip6", "3.ip6.folder", "notatki.txt.abcdef"}));
+}
+
+} // namespace
