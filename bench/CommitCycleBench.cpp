@@ -1,7 +1,7 @@
 // One edit committed on a joint PIT-36 set with the declaration and seven attachments open, from
 // leaving the editor to the reloaded page: the page saved, the form recomputed, the messages
 // refreshed, the set written durably and the page loaded again. Driven through the main
-// window's public interface, as the window tests drive it.
+// window's actions and the page's editor, as the window tests drive them.
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "formengine/TKVBEdit.h"
@@ -17,14 +17,16 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const char* const kOpenForms[] = {"PIT36a", "PITBa", "PITBa", "PITZGa",
-                                  "PITOa",  "PITOa", "PITDa", "PITMa"};
+// The toolbar's form actions: the declaration and seven attachments.
+const char* const kFormActions[] = {"ActionPIT36", "ActionPITB", "ActionPITB", "ActionPITZG",
+                                    "ActionPITO",  "ActionPITO", "ActionPITD", "ActionPITM"};
 
 // The start dialog creates a new PIT-36 set of joint taxation. The dialog runs its own event
 // loop, so the answer is given from a timer inside it.
@@ -45,11 +47,17 @@ bool startWithJointPit36(TFormOkno_glowne& window) {
 // The declaration's page b, where the incomes are.
 PageWindow* openForms(TFormOkno_glowne& window) {
     ScriptedDialogPresenter::install().answers = {1, 1}; // "Nowy": the second PIT/B and PIT/O
-    for (const char* form : kOpenForms)
-        window.openForm(QString::fromLatin1(form));
+    for (const char* form : kFormActions) {
+        window.action(form)->trigger();
+        // PIT/M of a couple asks whose: the taxpayer's.
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->actions().at(0)->trigger();
+            menu->close();
+        }
+    }
     PageWindow* declaration = window.pageWindowNamed("PIT36a");
     window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(declaration->parentWidget()));
-    window.switchPage('b');
+    window.action("Action_b")->trigger();
     return window.pageWindowNamed("PIT36a");
 }
 
@@ -59,7 +67,7 @@ void BM_CommitCycle(benchmark::State& state) {
     CreateSaveFolder(SaveFolder());
     TFormOkno_glowne window;
     PageWindow* page = startWithJointPit36(window) ? openForms(window) : nullptr;
-    if (!page || window.pageWindows().size() != std::ssize(kOpenForms)) {
+    if (!page || window.pageWindows().size() != std::ssize(kFormActions)) {
         state.SkipWithError("the set and its forms did not open");
         return;
     }

@@ -17,26 +17,56 @@
 #include "calc/unitPrzelicz_PITX.h"
 #include "calc/unitPrzelicz_PITZ.h"
 #include "calc/unitPrzelicz_PITZG.h"
+#include "catalogue/FormCatalogue.h"
 #include "pages/FieldHelpers.h"
-
-#include <map>
 
 namespace {
 
-const std::map<std::string_view, CalculationProcedure> kCalculations = {
-    {"PIT28a", RecalculatePIT28}, {"PIT28Aa", RecalculatePIT28A}, {"PIT28Ba", RecalculatePIT28B},
-    {"PIT36a", RecalculatePIT36}, {"PIT36La", RecalculatePIT36L}, {"PIT37a", RecalculatePIT37},
-    {"PIT38a", RecalculatePIT38}, {"PIT40a", RecalculatePIT40},   {"PITBa", RecalculatePITB},
-    {"PITDa", RecalculatePITD},   {"PITMa", RecalculatePITM},     {"PITOa", RecalculatePITO},
-    {"PITXa", RecalculatePITX},   {"PITZa", RecalculatePITZ},     {"PIT2Ka", RecalculatePIT2K},
-    {"PITZGa", RecalculatePITZG},
-};
+CalculationProcedure calculationOf(Form form) {
+    switch (form) {
+    case Form::PIT28:
+        return RecalculatePIT28;
+    case Form::PIT36:
+        return RecalculatePIT36;
+    case Form::PIT36L:
+        return RecalculatePIT36L;
+    case Form::PIT37:
+        return RecalculatePIT37;
+    case Form::PIT38:
+        return RecalculatePIT38;
+    case Form::PIT40:
+        return RecalculatePIT40;
+    case Form::PITB:
+        return RecalculatePITB;
+    case Form::PITD:
+        return RecalculatePITD;
+    case Form::PITM:
+    case Form::PITMSpouse:
+        return RecalculatePITM;
+    case Form::PITO:
+        return RecalculatePITO;
+    case Form::PITX:
+    case Form::PITXSpouse:
+        return RecalculatePITX;
+    case Form::PITZ:
+        return RecalculatePITZ;
+    case Form::PIT2K:
+        return RecalculatePIT2K;
+    case Form::PIT28A:
+        return RecalculatePIT28A;
+    case Form::PIT28B:
+        return RecalculatePIT28B;
+    case Form::PITZG:
+        return RecalculatePITZG;
+    }
+    return nullptr;
+}
 
 } // namespace
 
 CalculationProcedure CalculationFor(std::string_view windowName) {
-    const auto it = kCalculations.find(SplitAt(windowName, '_', '1'));
-    return it == kCalculations.end() ? nullptr : it->second;
+    const FormRow* form = FormOfSection(windowName);
+    return form ? calculationOf(form->form) : nullptr;
 }
 
 void RunCalculation(CalculationProcedure calculate, const std::string& section) {

@@ -22,9 +22,9 @@ void copyIdentificationToSpouse() {
 
 } // namespace
 
-int OpenScaleReturn(const ScaleReturnMessages& messages) {
-    const int method = TaxationMethod();
-    if (method == 0)
+TaxMethod OpenScaleReturn(const ScaleReturnMessages& messages) {
+    const TaxMethod method = TaxationMethod();
+    if (method == TaxMethod::None)
         RegisterMessage(messages.taxationMethodMissing);
     if (!Ticked("p8a") && !Ticked("p8b"))
         RegisterMessage(messages.purposeMissing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/FormMessages.h"
+#include "pages/Taxation.h"
 
 // The steps that the returns taxed by the scale, PIT-36 and PIT-37, share.
 
@@ -18,7 +19,7 @@ struct ScaleReturnMessages {
 // under joint taxation gives the spouse's empty surname and address fields (p21, p24 to p32)
 // the taxpayer's (p9, p12 to p20); the spouse's first name and date of birth are never copied.
 // Returns the taxation method.
-int OpenScaleReturn(const ScaleReturnMessages& messages);
+TaxMethod OpenScaleReturn(const ScaleReturnMessages& messages);
 
 // The positions of the deductions from the tax: the taxpayer's and the spouse's.
 struct TaxDeductions {

@@ -2,10 +2,12 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "catalogue/FormCatalogue.h"
 #include "pages/FieldHelpers.h"
 #include "pages/Taxation.h"
 #include "pages/TextSpans.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -13,19 +15,6 @@ namespace {
 constexpr std::string_view kNote = "<color=clNavy>Uwaga: Program sprawdza obliczenia (np. "
                                    "zgodność z limitami). Program nie sprawdza wszystkich danych "
                                    "(np. poprawność daty).";
-
-struct CheckedSection {
-    const char* name;
-    bool spouseCopy; // only under joint taxation
-};
-
-constexpr CheckedSection kSections[] = {
-    {"PIT28a", false},  {"PIT28Aa", false}, {"PIT28Ba", false}, {"PIT36a", false},
-    {"PIT36La", false}, {"PIT37a", false},  {"PIT38a", false},  {"PIT40a", false},
-    {"PITBa", false},   {"PITDa", false},   {"PITMa", false},   {"PITMa_M", true},
-    {"PITOa", false},   {"PITXa", false},   {"PITXa_M", true},  {"PITZa", false},
-    {"PIT2Ka", false},  {"PITZGa", false},
-};
 
 // The messages of the last calculation without their header and links.
 std::string collectedMessages(const ValidationMessages& list) {
@@ -44,9 +33,13 @@ std::string collectedMessages(const ValidationMessages& list) {
 std::vector<std::string> SectionsToCheck() {
     const bool joint = JointTaxation();
     std::vector<std::string> sections;
-    for (const auto& section : kSections)
-        if ((joint || !section.spouseCopy) && SectionExists(section.name))
-            sections.emplace_back(section.name);
+    std::vector<const FormRow*> forms;
+    for (const FormRow& row : AllForms())
+        forms.push_back(&row);
+    std::ranges::sort(forms, {}, &FormRow::checkPlace);
+    for (const FormRow* form : forms)
+        if ((joint || form->role != FormRole::SpouseCopy) && SectionExists(form->firstPage))
+            sections.emplace_back(form->firstPage);
     return sections;
 }
 

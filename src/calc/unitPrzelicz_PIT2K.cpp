@@ -14,7 +14,7 @@ using enum Pit2KMessage;
 
 void RecalculatePIT2K() {
     // A single parent files without the spouse's data.
-    if (TaxationMethod() == 4) {
+    if (TaxationMethod() == TaxMethod::SingleParent) {
         ClearFields({"p2"}, "");
         ClearFields(PositionRange(15, 26), "");
     }

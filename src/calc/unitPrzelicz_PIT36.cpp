@@ -161,8 +161,8 @@ void incomeToBeTaxed() {
 
 // The tax of the base p162. Foreign income (p160, p161) stays out of the base but raises the
 // rate: the scale's average rate on the income with it, as a percentage rounded twice.
-long double taxOfBase(int method) {
-    const bool halved = method != 1;
+long double taxOfBase(TaxMethod method) {
+    const bool halved = method != TaxMethod::Individual;
     const long double base = Num("p162");
     if (Num("p160") == 0 && Num("p161") == 0)
         return halved ? 2 * TaxByScale(base) : TaxByScale(base);
@@ -193,7 +193,7 @@ void taxAfterDeductions() {
 } // namespace
 
 void RecalculatePIT36() {
-    const int method = OpenScaleReturn(kShared);
+    const TaxMethod method = OpenScaleReturn(kShared);
     const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
@@ -212,7 +212,7 @@ void RecalculatePIT36() {
     incomeToBeTaxed();
 
     // p162: podstawa obliczenia podatku; p163: podatek według skali; p167: podatek.
-    WriteWholeNumber("p162", method == 1 ? Num("p159") : Num("p159") / 2);
+    WriteWholeNumber("p162", method == TaxMethod::Individual ? Num("p159") : Num("p159") / 2);
     WriteRoundedTwice("p163", taxOfBase(method));
     writeNotBelowZero("p167", (Num("p163") + Num("p164")) - (Num("p165") + Num("p166")));
 

@@ -59,7 +59,7 @@ void incomeRowsAndTotals(const IncomeColumns& c) {
 } // namespace
 
 void RecalculatePIT37() {
-    const int method = OpenScaleReturn(kShared);
+    const TaxMethod method = OpenScaleReturn(kShared);
     const bool joint = IsJointTaxation(method);
 
     incomeRowsAndTotals(kTaxpayer);
@@ -98,9 +98,9 @@ void RecalculatePIT37() {
     WriteAmount("p97", income - (Num("p91") + Num("p92") + Num("p93") + Num("p95")));
 
     // p98: podstawa obliczenia podatku; p99: podatek według skali; p101: podatek.
-    WriteWholeNumber("p98", method == 1 ? Num("p97") : Num("p97") / 2);
+    WriteWholeNumber("p98", method == TaxMethod::Individual ? Num("p97") : Num("p97") / 2);
     const long double scaleTax = TaxByScale(Num("p98"));
-    WriteRoundedTwice("p99", method == 1 ? scaleTax : 2 * scaleTax);
+    WriteRoundedTwice("p99", method == TaxMethod::Individual ? scaleTax : 2 * scaleTax);
     WriteAmount("p101", Num("p99") + Num("p100"));
 
     CheckDeductionsFromTax({"p101", {"p102", "p103"}, {"p104", "p105"}}, kShared, joint);

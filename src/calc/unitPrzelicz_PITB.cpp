@@ -12,8 +12,6 @@
 namespace {
 
 using enum PitBMessage;
-constexpr int kPit36 = 1;
-constexpr int kPit36L = 2;
 
 struct Partnership {
     const char* share; // in per cent
@@ -52,7 +50,7 @@ struct Owners {
 };
 
 Owners ownersOf(int declaration) {
-    if (declaration != kPit36)
+    if (declaration != FormIndex(Form::PIT36))
         return {ReadField("p1"), ""};
     Owners owners{ReadField("p1", "", "PIT36a"), ReadField("p2", "", "PIT36a")};
     if (owners.spouse == owners.taxpayer)
@@ -90,7 +88,7 @@ void partDTotals(int declaration, const Owners& owners) {
         for (const auto& field : kPartD)
             WriteField(field, "", instance);
         const std::string owner = ReadField("p1", "", instance);
-        if (declaration == kPit36L || owner.empty())
+        if (declaration == FormIndex(Form::PIT36L) || owner.empty())
             continue;
         if (owner == owners.taxpayer)
             taxpayer.add(instance);

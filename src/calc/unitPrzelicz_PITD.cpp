@@ -28,16 +28,16 @@ void checkSplit(const char* taxpayer, const char* spouse, const char* amount, Pi
 } // namespace
 
 void RecalculatePITD() {
-    const int method = TaxationMethod();
+    const TaxMethod method = TaxationMethod();
 
-    if (method == 4) {
+    if (method == TaxMethod::SingleParent) {
         ClearFields({"p2"}, "");
         ClearFields(PositionRange(16, 27), "");
         ClearFields({"p32", "p34", "p42", "p44", "p51", "p53"}, "");
     }
     // Taxed individually while the spouse's NIP is given: the spouses split the amounts for
     // PIT-36 and PIT-37 as well.
-    const bool spousesSplit = method == 1 && !ReadField("p2").empty();
+    const bool spousesSplit = method == TaxMethod::Individual && !ReadField("p2").empty();
 
     checkPart("p29", "p28", InterestForPit28AboveInterest);
     WriteAmount("p30", Num("p28") - Num("p29"));

@@ -17,7 +17,6 @@
 namespace {
 
 using enum PitOMessage;
-constexpr int kPit28 = 0;
 constexpr long double kInternetLimit = 760;
 constexpr long double kDonationsRate = 0.06L;
 
@@ -27,7 +26,7 @@ const std::vector<std::string> kSpouseColumns = {"p2",  "p8",  "p9",  "p10", "p1
 
 // A limit taken from the declaration: the sum of `base` less the sum of `deducted`.
 struct DeclarationLimit {
-    int declaration; // DeclarationIndex the rule belongs to
+    Form declaration; // the declaration the rule belongs to
     std::vector<std::string> base;
     std::vector<std::string> deducted;
     PitOMessage message;
@@ -35,27 +34,27 @@ struct DeclarationLimit {
 };
 
 const DeclarationLimit kIncomeLimits[] = {
-    {0, {"p42", "p49"}, {"p62", "p63"}, IncomeDeductionsAbovePit28, DonationsAbovePit28Limit},
-    {1, {"p135"}, {}, IncomeDeductionsAbovePit36, DonationsAbovePit36Limit},
-    {3, {"p89"}, {}, IncomeDeductionsAbovePit37, DonationsAbovePit37Limit},
+    {Form::PIT28, {"p42", "p49"}, {"p62", "p63"}, IncomeDeductionsAbovePit28, DonationsAbovePit28Limit},
+    {Form::PIT36, {"p135"}, {}, IncomeDeductionsAbovePit36, DonationsAbovePit36Limit},
+    {Form::PIT37, {"p89"}, {}, IncomeDeductionsAbovePit37, DonationsAbovePit37Limit},
 };
 const DeclarationLimit kSpouseIncomeLimits[] = {
-    {1, {"p136"}, {}, SpouseIncomeDeductionsAbovePit36, SpouseDonationsAbovePit36Limit},
-    {3, {"p90"}, {}, SpouseIncomeDeductionsAbovePit37, SpouseDonationsAbovePit37Limit},
+    {Form::PIT36, {"p136"}, {}, SpouseIncomeDeductionsAbovePit36, SpouseDonationsAbovePit36Limit},
+    {Form::PIT37, {"p90"}, {}, SpouseIncomeDeductionsAbovePit37, SpouseDonationsAbovePit37Limit},
 };
 const DeclarationLimit kTaxLimits[] = {
-    {0, {"p96"}, {"p97"}, TaxDeductionsAbovePit28, std::nullopt},
-    {1, {"p167"}, {"p168"}, TaxDeductionsAbovePit36, std::nullopt},
-    {3, {"p101"}, {"p102"}, TaxDeductionsAbovePit37, std::nullopt},
+    {Form::PIT28, {"p96"}, {"p97"}, TaxDeductionsAbovePit28, std::nullopt},
+    {Form::PIT36, {"p167"}, {"p168"}, TaxDeductionsAbovePit36, std::nullopt},
+    {Form::PIT37, {"p101"}, {"p102"}, TaxDeductionsAbovePit37, std::nullopt},
 };
 const DeclarationLimit kJointTaxLimits[] = {
-    {1, {"p167"}, {"p168", "p169"}, JointTaxDeductionsAbovePit36, std::nullopt},
-    {3, {"p101"}, {"p102", "p103"}, JointTaxDeductionsAbovePit37, std::nullopt},
+    {Form::PIT36, {"p167"}, {"p168", "p169"}, JointTaxDeductionsAbovePit36, std::nullopt},
+    {Form::PIT37, {"p101"}, {"p102", "p103"}, JointTaxDeductionsAbovePit37, std::nullopt},
 };
 
 const DeclarationLimit* ruleFor(int declaration, std::span<const DeclarationLimit> rules) {
     for (const auto& rule : rules)
-        if (rule.declaration == declaration)
+        if (FormIndex(rule.declaration) == declaration)
             return &rule;
     return nullptr;
 }
@@ -105,7 +104,7 @@ void checkAgainstDeclaration(const DeclarationLimit* rule, long double total,
                              const char* donations) {
     if (!rule)
         return;
-    const std::string declaration(MainPageTable[rule->declaration]);
+    const std::string declaration(MainPageTable[FormIndex(rule->declaration)]);
     const long double base = SumFieldsInSection(rule->base, declaration);
     if (Exceeds(total, base - SumFieldsInSection(rule->deducted, declaration)))
         RegisterMessage(rule->message);
@@ -126,7 +125,7 @@ void RecalculatePITO() {
         ClearFields(kSpouseColumns, "");
         ClearFields({"p27", "p36"}, "");
     }
-    if (declaration == kPit28)
+    if (declaration == FormIndex(Form::PIT28))
         ClearFields({"p21", "p22"}, "");
     if (Num("p4") != 1) {
         clearPartsBAndC();

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPit36L = 2;
 
 // With PIT-36L the business is shown there: part B stays empty and section C.1 repeats the
 // declaration's positions 98 to 101.
@@ -34,7 +33,7 @@ void businessOfThisAttachment() {
 } // namespace
 
 void RecalculatePITZ() {
-    if (DeclarationIndex() == kPit36L)
+    if (DeclarationIndex() == FormIndex(Form::PIT36L))
         businessFromPit36L();
     else
         businessOfThisAttachment();

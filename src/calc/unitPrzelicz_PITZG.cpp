@@ -9,8 +9,6 @@
 namespace {
 
 using enum PitZGMessage;
-constexpr int kPit36 = 1;
-constexpr int kPit38 = 4;
 
 // Part C.1 (PIT-36 only): six rows of three columns and their totals.
 void partC1Totals() {
@@ -25,12 +23,12 @@ void RecalculatePITZG() {
     const int declaration = DeclarationIndex();
 
     std::string spouse;
-    if (declaration == kPit36) {
+    if (declaration == FormIndex(Form::PIT36)) {
         partC1Totals();
         spouse = ReadField("p2", "", "PIT36a");
     } else {
         ClearFields(PositionRange(9, 29), "");
-        if (declaration == kPit38)
+        if (declaration == FormIndex(Form::PIT38))
             ClearFields({"p30", "p31"}, "");
     }
 

@@ -2,13 +2,14 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
-#include "calc/WholeReturnCheck.h"
+#include "cli/ConsoleReturnView.h"
+#include "cli/PdfCommand.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
 #include "pages/ProgramState.h"
 #include "pages/SetCatalogue.h"
+#include "session/ReturnSession.h"
 #include "store/Store.h"
-#include "store/StoreBatch.h"
 
 #include <exception>
 #include <functional>
@@ -29,6 +30,9 @@ constexpr const char* kUsage =
     "  velcli check [--plain] PLIK              sprawdza całe zeznanie i wypisuje komunikaty\n"
     "  velcli render STRONA PLIK.png [--set PLIK [--section SEKCJA]] [--dpi N]\n"
     "                                           rysuje stronę tak, jak się drukuje, do pliku PNG\n"
+    "  velcli pdf PLIK WYDRUK.pdf [--forms LISTA]\n"
+    "                                           zapisuje wydruk zestawu do pliku PDF; LISTA to\n"
+    "                                           formularze po przecinku, np. PIT37,PITO,PITD\n"
     "  velcli --help                            wypisuje ten opis\n"
     "--plain: komunikaty jako zwykły tekst, bez znaczników i odnośników.\n";
 
@@ -80,9 +84,8 @@ int recalc(const Arguments& a, Output& o) {
         return kFailure;
     }
     openSet(file);
-    StoreBatch batch;
-    RecomputeForm(section);
-    batch.commit();
+    ConsoleReturnView view;
+    ReturnSession(view).recompute(section);
     for (const auto& line : MessageList().lines())
         o.print(line);
     return kSuccess;
@@ -90,11 +93,16 @@ int recalc(const Arguments& a, Output& o) {
 
 int check(const Arguments& a, Output& o) {
     openSet(a[0]);
-    StoreBatch batch;
-    const std::string text = CheckWholeReturn();
-    batch.commit();
-    o.print(text);
+    ConsoleReturnView view;
+    o.print(ReturnSession(view).checkWholeReturn().value_or(""));
     return kSuccess;
+}
+
+int pdf(const Arguments& a, Output& o) {
+    const int code = PdfCommand(a, o.err);
+    if (code == kUsageError)
+        o.err << kUsage;
+    return code;
 }
 
 int render(const Arguments& a, Output& o) {
@@ -108,7 +116,7 @@ const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"get", {3, 4, false, get}},       {"set", {4, 4, false, set}},
         {"recalc", {2, 2, true, recalc}},  {"check", {1, 1, true, check}},
-        {"render", {0, 8, false, render}},
+        {"render", {0, 8, false, render}}, {"pdf", {0, 4, false, pdf}},
     };
     return table;
 }

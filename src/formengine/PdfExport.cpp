@@ -1,26 +1,37 @@
 #include "formengine/PdfExport.h"
 
+#include "formengine/PageSetup.h"
 #include "formengine/TPages.h"
 
-#include <QPageLayout>
-#include <QPageSize>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
 
 constexpr int kPictureDpi = 96;
 
-// The sheet the picture was made for: A4 793 × 1122 pixels is A4 portrait.
-QPageLayout SheetOf(const TDrawMetaFile& picture) {
-    const bool landscape = picture.width() > picture.height();
-    const int shorter = landscape ? picture.height() : picture.width();
-    const int longer = landscape ? picture.width() : picture.height();
-    const QSizeF millimetres(shorter * 25.4 / kPictureDpi, longer * 25.4 / kPictureDpi);
-    return QPageLayout(
-        QPageSize(millimetres, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+// Why the file cannot be written, as far as the file system tells.
+QString WhyNotWritten(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    if (!QFileInfo(file.absolutePath()).isDir())
+        return QStringLiteral("nie ma folderu %1").arg(folder);
+    if (file.isDir())
+        return QStringLiteral("pod tą nazwą jest folder");
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("brak prawa zapisu w folderze %1").arg(folder);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("plik jest tylko do odczytu");
+    return QStringLiteral("zapis się nie powiódł (może brak miejsca na dysku)");
+}
+
+QString NotWritten(const QString& path) {
+    return QStringLiteral("Nie można zapisać pliku %1: %2.")
+        .arg(QDir::toNativeSeparators(path), WhyNotWritten(path));
 }
 
 } // namespace
@@ -33,31 +44,43 @@ bool WritePagesToPdf(const TPages& pages, const QString& path, const QString& ti
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString());
+        error = NotWritten(path);
         return false;
     }
+    const QPageLayout paper = PrinterPageLayout();
     QPdfWriter writer(&file);
     writer.setResolution(kPictureDpi);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Velunor 2006"));
-    writer.setPageLayout(SheetOf(pages.at(0)));
+    writer.setPageLayout(paper);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        error = QStringLiteral("Nie można utworzyć pliku PDF %1.").arg(path);
+        error = NotWritten(path);
         return false;
     }
     for (int i = 0; i < pages.count(); ++i) {
         const TDrawMetaFile& picture = pages.at(i);
-        if (i > 0) {
-            writer.setPageLayout(SheetOf(picture));
+        if (i > 0)
             writer.newPage();
-        }
-        picture.play(painter, QRectF(0, 0, picture.width(), picture.height()));
+        picture.play(painter, SheetOnPaper(paper, picture.sizeMM(), kPictureDpi));
     }
     painter.end();
     if (!file.commit()) {
-        error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString());
+        error = NotWritten(path);
         return false;
     }
     return true;
+}
+
+QString PdfFileName(const QString& title) {
+    static const QRegularExpression unfit(QStringLiteral("[\\s/\\\\:*?\"<>|]+"));
+    QString name = title.trimmed();
+    name.replace(unfit, QStringLiteral("_"));
+    while (name.startsWith(u'_'))
+        name.remove(0, 1);
+    while (name.endsWith(u'_'))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Zeznanie");
+    return name + QStringLiteral("_2006.pdf");
 }

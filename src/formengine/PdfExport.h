@@ -4,8 +4,12 @@
 
 class TPages;
 
-// Writes the page pictures into a PDF file, one sheet of the picture's paper size (A4 for the
-// forms) per picture, text as text in embedded fonts. The file is either written whole or left
-// as it was; on failure `error` receives the reason in Polish.
+// Writes the page pictures into a PDF file, one sheet of the page set-up's paper per picture,
+// placed as printing places it, text as text in embedded fonts. The file is either written whole
+// or left as it was; on failure `error` receives the reason in Polish.
 bool WritePagesToPdf(const TPages& pages, const QString& path, const QString& title,
                      QString& error);
+
+// The name proposed for the PDF of a return: "PIT-37 KOWALSKI JAN" gives
+// "PIT-37_KOWALSKI_JAN_2006.pdf"; characters a file name cannot hold become "_".
+QString PdfFileName(const QString& title);

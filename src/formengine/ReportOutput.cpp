@@ -17,17 +17,25 @@ void FirstRows(TKVBReport& report) {
 
 } // namespace
 
-void PrintReport(TKVBReport& report) {
+void PrintReports(const std::vector<TKVBReport*>& reports, const QString& title) {
+    if (reports.empty())
+        return;
     TKVBPrinter& printer = TKVBPrinter::instance();
     printer.setPictureMode(false);
-    printer.setOrientation(report.Orientation);
-    printer.setPaperSize(report.Papersize);
-    printer.setTitle(QString::fromStdString(report.ReportTitle));
+    printer.setTitle(title);
+    printer.setOrientation(reports.front()->Orientation);
+    printer.setPaperSize(reports.front()->Papersize);
     printer.beginDocument();
     try {
-        printer.updateMetrics();
-        FirstRows(report);
-        ReportRenderer(report, printer).render();
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            TKVBReport& report = *reports[i];
+            printer.setOrientation(report.Orientation);
+            printer.setPaperSize(report.Papersize);
+            if (i > 0)
+                printer.newPage();
+            FirstRows(report);
+            ReportRenderer(report, printer).render();
+        }
     } catch (...) {
         printer.endDocument();
         throw;

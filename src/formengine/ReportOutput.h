@@ -2,10 +2,15 @@
 
 #include "formengine/TKVBReport.h"
 
+#include <QString>
+
+#include <vector>
+
 class TPages;
 
-// Renders the report to the system printer as one print job titled with its ReportTitle.
-void PrintReport(TKVBReport& report);
+// Renders the reports, in the order given (a report may come more than once, for copies), to
+// the system printer as one print job titled `title`, each report from a new sheet.
+void PrintReports(const std::vector<TKVBReport*>& reports, const QString& title);
 
 // How a report is prepared into a page list.
 enum class PrepareMode {

@@ -3,6 +3,7 @@
 #include "formengine/KVBCanvas.h"
 
 #include <QSize>
+#include <QSizeF>
 
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
+    // The page's size on paper: a picture has 96 pixels to the inch.
+    QSizeF sizeMM() const { return QSizeF(size_) * 25.4 / 96.0; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 
     // Draws the picture stretched over the target; nothing outside the target is touched, so

@@ -1,6 +1,7 @@
 #include "formengine/TKVBPodglad.h"
 
 #include "formengine/MagnifierCursors.h"
+#include "formengine/PageSetup.h"
 #include "formengine/TKVBPrinter.h"
 
 #include <QMouseEvent>
@@ -146,29 +147,27 @@ void TKVBPodglad::relayout() {
     pageBox_->update();
 }
 
-void TKVBPodglad::printPictures(int from, int to) {
-    TKVBPrinter& printerObject = TKVBPrinter::instance();
-    QPrinter& printer = printerObject.printer();
+void TKVBPodglad::printPictures(const std::vector<int>& order) {
+    QPrinter& printer = TKVBPrinter::instance().printer();
+    const bool valid = !order.empty() && std::ranges::all_of(order, [this](int page) {
+        return page >= 1 && page <= pageCount();
+    });
+    if (!valid)
+        return;
     printing_ = true;
     try {
-        if (pageCount() > 0 && from >= 1 && from <= to && to <= pageCount()) {
-            printer.setPageOrientation(printerObject.orientation() ==
-                                               TPrinterOrientation::poLandscape
-                                           ? QPageLayout::Landscape
-                                           : QPageLayout::Portrait);
-            printer.setDocName(Title);
-            QPainter painter;
-            if (!painter.begin(&printer))
-                throw std::runtime_error("Nie można rozpocząć wydruku na drukarce „" +
-                                         printer.printerName().toStdString() + "”.");
-            const QRect printable(
-                QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-            for (int page = from; page <= to; ++page) {
-                if (page > from)
-                    printer.newPage();
-                emit printingPage(page);
-                pages_.at(page - 1).play(painter, QRectF(printable));
-            }
+        printer.setDocName(Title);
+        QPainter painter;
+        if (!painter.begin(&printer))
+            throw std::runtime_error("Nie można rozpocząć wydruku na drukarce „" +
+                                     printer.printerName().toStdString() + "”.");
+        const QPageLayout paper = printer.pageLayout();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i > 0)
+                printer.newPage();
+            emit printingPage(order[i]);
+            const TDrawMetaFile& picture = pages_.at(order[i] - 1);
+            picture.play(painter, SheetOnPaper(paper, picture.sizeMM(), printer.resolution()));
         }
     } catch (...) {
         printing_ = false;

@@ -45,8 +45,10 @@ public:
     void zoomIn();
     void zoomOut();
 
-    // Sends pictures from to to (counted from 1) to the system printer as one job.
-    void printPictures(int from, int to);
+    // Sends the pictures (counted from 1, in the order given, a picture may come more than
+    // once) to the system printer as one job titled Title, each placed on the paper as the page
+    // set-up says. Nothing is printed when one of them is not in the list.
+    void printPictures(const std::vector<int>& order);
 
 signals:
     // A picture is about to be drawn onto the printer.

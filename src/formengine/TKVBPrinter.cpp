@@ -1,5 +1,6 @@
 #include "formengine/TKVBPrinter.h"
 
+#include "formengine/PageSetup.h"
 #include "formengine/PainterCanvas.h"
 #include "formengine/TKVBReport.h"
 #include "formengine/TPages.h"
@@ -8,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTransform>
 
 #include <stdexcept>
 
@@ -57,15 +59,12 @@ void TKVBPrinter::updateMetrics() {
             std::swap(pageWidth, pageHeight);
         offsetX = offsetY = 0;
     } else {
-        QPrinter& device = printer();
-        resolutionX = resolutionY = device.resolution();
-        const QPageLayout layout = device.pageLayout();
-        const QRect full = layout.fullRectPixels(resolutionX);
-        const QRect printable = layout.paintRectPixels(resolutionX);
-        pageWidth = full.width();
-        pageHeight = full.height();
-        offsetX = printable.x();
-        offsetY = printable.y();
+        // The report's own sheet at the printer's resolution; placeSheet puts it on the paper.
+        resolutionX = resolutionY = printer().resolution();
+        const QSizeF sheet = sheetMM();
+        pageWidth = int(sheet.width() * resolutionX / 25.4);
+        pageHeight = int(sheet.height() * resolutionY / 25.4);
+        offsetX = offsetY = 0;
     }
     scale = DeviceScale::ForResolution(resolutionX, resolutionY);
 }
@@ -85,6 +84,7 @@ void TKVBPrinter::beginDocument() {
                                  device.printerName().toStdString() + "”.");
     }
     printerCanvas_ = std::make_unique<PainterCanvas>(*printerPainter_);
+    placeSheet();
     printerPage_ = 1;
     emit jobStarted(title_);
     emit pageStarted(printerPage_);
@@ -99,8 +99,28 @@ void TKVBPrinter::newPage() {
             emit pageStarted(pages_->count());
         return;
     }
-    if (printerPainter_ && printer().newPage())
+    if (printerPainter_ && printer().newPage()) {
+        placeSheet();
         emit pageStarted(++printerPage_);
+    }
+}
+
+QSizeF TKVBPrinter::sheetMM() const {
+    const PaperSizeMM paper = PaperSize(paperSize_);
+    if (orientation_ == TPrinterOrientation::poLandscape)
+        return QSizeF(paper.height, paper.width);
+    return QSizeF(paper.width, paper.height);
+}
+
+// The sheet lies on the paper as the page set-up says: from its margins, made smaller only
+// where it would not fit.
+void TKVBPrinter::placeSheet() {
+    const QRectF target = SheetOnPaper(printer().pageLayout(), sheetMM(), resolutionX);
+    QTransform transform;
+    transform.translate(target.x(), target.y());
+    if (pageWidth > 0 && pageHeight > 0)
+        transform.scale(target.width() / pageWidth, target.height() / pageHeight);
+    printerPainter_->setTransform(transform);
 }
 
 KVBCanvas& TKVBPrinter::canvas() {
@@ -136,10 +156,6 @@ int TKVBPrinter::pageCount() const {
 
 void TKVBPrinter::setOrientation(TPrinterOrientation orientation) {
     orientation_ = orientation;
-    if (!pictureMode_)
-        printer().setPageOrientation(orientation == TPrinterOrientation::poLandscape
-                                         ? QPageLayout::Landscape
-                                         : QPageLayout::Portrait);
     updateMetrics();
 }
 
@@ -155,7 +171,9 @@ void TKVBPrinter::setTitle(const QString& title) {
 }
 
 QPrinter& TKVBPrinter::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ApplyPageSetup(*printer_);
+    }
     return *printer_;
 }

@@ -5,6 +5,7 @@
 #include "formengine/KVBTypes.h"
 
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -17,7 +18,8 @@ class TPages;
 
 // The one printer object of the process, between the renderer and its two outputs: in
 // picture mode pages become pictures in a page list (96 pixels per inch, A4 793 × 1122);
-// in printer mode they go to the system printer at its own resolution.
+// in printer mode they go to the system printer at its own resolution, each sheet placed on the
+// paper as the page set-up says.
 class TKVBPrinter : public QObject {
     Q_OBJECT
 public:
@@ -41,9 +43,10 @@ public:
     // Pictures in the list, or the number of the printer's current page.
     int pageCount() const;
 
+    // How the report's sheet lies; the paper lies as the page set-up says.
     TPrinterOrientation orientation() const { return orientation_; }
     void setOrientation(TPrinterOrientation orientation);
-    // The paper of picture mode; the printer keeps the paper it is set up with.
+    // The report's sheet; the printer keeps the paper it is set up with.
     TPapersize paperSize() const { return paperSize_; }
     void setPaperSize(TPapersize paper);
     const QString& title() const { return title_; }
@@ -71,6 +74,8 @@ private:
     TKVBPrinter();
     ~TKVBPrinter() override;
     static void freeInstance();
+    QSizeF sheetMM() const;
+    void placeSheet();
 
     bool pictureMode_ = true;
     TPages* pages_ = nullptr;

@@ -1,12 +1,17 @@
 #include "formengine/TPrevForm.h"
 
 #include "formengine/MagnifierCursors.h"
+#include "formengine/PageSetup.h"
+#include "formengine/PdfExport.h"
 #include "formengine/ReportOutput.h"
 #include "formengine/TKVBPodglad.h"
 #include "formengine/TKVBPrinter.h"
+#include "msgbox/InfoBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +37,8 @@ TPrevForm::TPrevForm(QWidget* parent)
     auto* top = new QHBoxLayout(topBar_);
     top->setContentsMargins(4, 4, 4, 4);
     top->addWidget(addButton(QStringLiteral("spDrukuj"), QStringLiteral("Drukuj ..."), QIcon()));
+    top->addWidget(
+        addButton(QStringLiteral("spZapiszPdf"), QStringLiteral("Zapisz jako PDF..."), QIcon()));
     top->addWidget(addButton(QStringLiteral("spWyjscie"), QStringLiteral("Wyjście"), QIcon()));
     const struct {
         const char* name;
@@ -58,6 +66,8 @@ TPrevForm::TPrevForm(QWidget* parent)
 
     connect(findChild<QToolButton*>(QStringLiteral("spDrukuj")), &QToolButton::clicked, this,
             &TPrevForm::print);
+    connect(findChild<QToolButton*>(QStringLiteral("spZapiszPdf")), &QToolButton::clicked, this,
+            &TPrevForm::saveAsPdf);
     connect(findChild<QToolButton*>(QStringLiteral("spWyjscie")), &QToolButton::clicked, this,
             &QWidget::close);
     connect(zoomButton_, &QToolButton::clicked, this, &TPrevForm::showZoomMenu);
@@ -182,34 +192,59 @@ void TPrevForm::showZoomMenu() {
     zoomMenu_->popup(zoomButton_->parentWidget()->mapToGlobal(zoomButton_->pos() + QPoint(10, 30)));
 }
 
+QString TPrevForm::jobTitle() const {
+    return documentTitle_.isEmpty() ? windowTitle() : documentTitle_;
+}
+
+// Every chosen page of every copy goes to the printer as one job, copy after copy unless the
+// dialog asks for uncollated copies; the copies are made here, not by the printer.
 void TPrevForm::print() {
     const int count = view_->pageCount();
     QPrinter& printer = TKVBPrinter::instance().printer();
+    ApplyPageSetup(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, std::max(1, count));
     dialog.setFromTo(1, std::max(1, count));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    SetPrinterPageLayout(printer.pageLayout()); // a paper chosen in the dialog stays chosen
     int from = 1;
     int to = count;
     if (printer.printRange() == QPrinter::PageRange) {
         from = printer.fromPage();
         to = printer.toPage();
     }
-    // Copies are made here, not by the printer.
-    const int copies = printer.copyCount();
+    const std::vector<int> order =
+        PrintOrder(from, std::min(to, count), printer.copyCount(), printer.collateCopies());
     printer.setCopyCount(1);
     if (printMode_ == 0) {
-        auto& reports = view_->reports();
-        for (int i = from - 1; i <= to - 1 && i < int(reports.size()); ++i)
-            PrintReport(*reports[std::size_t(i)]);
+        std::vector<TKVBReport*> reports;
+        for (const int page : order)
+            if (page <= int(view_->reports().size()))
+                reports.push_back(view_->reports()[std::size_t(page - 1)]);
+        PrintReports(reports, jobTitle());
     } else {
-        view_->Title = windowTitle();
-        for (int copy = 0; copy < copies; ++copy)
-            view_->printPictures(from, to);
+        view_->Title = jobTitle();
+        view_->printPictures(order);
     }
     close();
+}
+
+void TPrevForm::saveAsPdf() {
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, QStringLiteral("Zapisz jako PDF"), folder,
+                       QStringLiteral("Dokumenty PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(PdfFileName(documentTitle_));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    folder = QFileInfo(path).absolutePath();
+    QString error;
+    if (!WritePagesToPdf(view_->pages(), path, jobTitle(), error))
+        InfoBox(error);
 }
 
 void TPrevForm::closeEvent(QCloseEvent* event) {
@@ -219,4 +254,14 @@ void TPrevForm::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
+}
+
+std::vector<int> PrintOrder(int from, int to, int copies, bool collate) {
+    std::vector<int> order;
+    const int outer = collate ? copies : 1;
+    const int inner = collate ? 1 : copies;
+    for (int copy = 0; copy < outer; ++copy)
+        for (int page = from; page <= to; ++page)
+            order.insert(order.end(), std::size_t(std::max(inner, 0)), page);
+    return order;
 }

@@ -13,8 +13,8 @@ class TKVBPodglad;
 class TKVBReport;
 
 // The print preview window "Podgląd wydruku": the page view with its buttons, keys, page label
-// and zoom menu, and "Drukuj ..." to the system printer. It frees itself and its pictures when
-// closed, and does not close while pictures are being printed.
+// and zoom menu, "Drukuj ..." to the system printer and "Zapisz jako PDF..." to a file. It frees
+// itself and its pictures when closed, and does not close while pictures are being printed.
 class TPrevForm : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,9 @@ public:
     // report again to the printer, mode 1 prints the pictures.
     void open(int printMode);
     int printMode() const { return printMode_; }
+    // What the return is called ("PIT-37 KOWALSKI JAN"): the title of the print job and of the
+    // PDF, and the PDF's proposed file name. Without it the window's caption is the title.
+    void setDocumentTitle(const QString& title) { documentTitle_ = title; }
     QString pageLabelText() const;
 
 protected:
@@ -41,7 +44,9 @@ private:
     void navigate(void (TKVBPodglad::*step)());
     void scrollStep(QScrollBar* bar, int range, bool forward);
     void showZoomMenu();
+    QString jobTitle() const;
     void print();
+    void saveAsPdf();
     void updatePageLabel();
 
     TKVBPodglad* view_ = nullptr;
@@ -50,4 +55,9 @@ private:
     QMenu* zoomMenu_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     int printMode_ = 0;
+    QString documentTitle_;
 };
+
+// The pages to print, counted from 1: pages from to to, `copies` times; collated, copy after
+// copy, otherwise each page its copies in a row.
+std::vector<int> PrintOrder(int from, int to, int copies, bool collate);

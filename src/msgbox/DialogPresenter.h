@@ -15,8 +15,9 @@ public:
                           int option) = 0;
     // Shows a button for each non-empty caption; returns 1, 2 or 3 for the button chosen (its
     // position in the arguments) or -1 when the box is closed without choosing one.
+    // Enter chooses the default button.
     virtual int showChoose(const QString& caption, const QString& text, const QString& button1,
-                           const QString& button2, const QString& button3) = 0;
+                           const QString& button2, const QString& button3, int defaultButton) = 0;
 };
 
 // The presenter used by every TKVBMessage of the process. A null presenter restores the default.

@@ -23,6 +23,12 @@ NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessage
     }
 }
 
+void NoticeDialog::setDefaultPosition(int position) {
+    if (position >= 1 && position <= m_buttons.size())
+        if (auto* button = qobject_cast<QPushButton*>(m_buttons[position - 1]))
+            setDefaultButton(button);
+}
+
 int NoticeDialog::run() {
     exec();
     const qsizetype index = m_buttons.indexOf(clickedButton());

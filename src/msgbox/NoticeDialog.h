@@ -15,6 +15,8 @@ public:
     // Runs the box modally; returns the chosen button's position in buttonCaptions (from 1),
     // or -1 when it was closed without one.
     int run();
+    // The button Enter chooses, by its position in buttonCaptions (from 1).
+    void setDefaultPosition(int position);
 
     // Texts come with CR LF or LF CR line ends; the box wants plain LF.
     static QString displayText(const QString& text);

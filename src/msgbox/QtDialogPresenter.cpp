@@ -8,10 +8,11 @@
 namespace {
 
 int runDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
-              const QStringList& buttons) {
+              const QStringList& buttons, int defaultButton = 1) {
     // On the heap: the parent window may go away while the box runs its own event loop.
     QPointer<NoticeDialog> dialog =
         new NoticeDialog(caption, text, icon, buttons, QApplication::activeWindow());
+    dialog->setDefaultPosition(defaultButton);
     const int answer = dialog->run();
     delete dialog.data();
     return answer;
@@ -34,6 +35,7 @@ void QtDialogPresenter::showInfo(const QString& caption, const QString& text, co
 
 int QtDialogPresenter::showChoose(const QString& caption, const QString& text,
                                   const QString& button1, const QString& button2,
-                                  const QString& button3) {
-    return runDialog(caption, text, QMessageBox::Question, {button1, button2, button3});
+                                  const QString& button3, int defaultButton) {
+    return runDialog(caption, text, QMessageBox::Question, {button1, button2, button3},
+                     defaultButton);
 }

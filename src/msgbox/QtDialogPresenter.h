@@ -8,5 +8,5 @@ public:
     void showInfo(const QString& caption, const QString& text, const QString& kind,
                   int option) override;
     int showChoose(const QString& caption, const QString& text, const QString& button1,
-                   const QString& button2, const QString& button3) override;
+                   const QString& button2, const QString& button3, int defaultButton) override;
 };

@@ -32,8 +32,9 @@ void TKVBMessage::ShowEditInfo(const QString& caption, const QString& text, cons
 }
 
 int TKVBMessage::ShowChoose(const QString& caption, const QString& text, const QString& button1,
-                            const QString& button2, const QString& button3) {
-    return CurrentDialogPresenter().showChoose(caption, text, button1, button2, button3);
+                            const QString& button2, const QString& button3, int defaultButton) {
+    return CurrentDialogPresenter().showChoose(caption, text, button1, button2, button3,
+                                               defaultButton);
 }
 
 void TKVBMessage::ShowInfoALL(const QString& caption, const QString& text, const QString& kind,

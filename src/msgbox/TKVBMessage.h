@@ -16,7 +16,7 @@ public:
     void ShowInfo(const QString& caption, const QString& text, const QString& kind, int option);
     void ShowEditInfo(const QString& caption, const QString& text, const QString& kind, int option);
     int ShowChoose(const QString& caption, const QString& text, const QString& button1,
-                   const QString& button2, const QString& button3);
+                   const QString& button2, const QString& button3, int defaultButton = 1);
 
     // The ALL twins show the collected text, a line feed and text, then empty the collection.
     void ShowInfoALL(const QString& caption, const QString& text, const QString& kind, int option);

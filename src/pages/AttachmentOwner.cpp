@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kPit36 = 1;
-constexpr int kPit37 = 3;
-
 std::string declaration() {
     const int index = DeclarationIndex();
     return index < 0 ? std::string() : std::string(MainPageTable[index]);
@@ -29,18 +26,18 @@ void LinkAttachmentOwner(const std::string& section, bool pitZG, const std::stri
         return;
     const int index = DeclarationIndex();
     const std::string d1 = ReadField("p1", "", s);
-    if (!(index == kPit36 || (index == kPit37 && !pitZG))) {
+    if (!(index == FormIndex(Form::PIT36) || (index == FormIndex(Form::PIT37) && !pitZG))) {
         if (d1.empty())
             giveTo("p1", s, section, taxNumber);
         return;
     }
-    const int method = TaxationChoice(s);
-    if (method == 1 || method == 4) {
+    const TaxMethod method = TaxationChoice(s);
+    if (method == TaxMethod::Individual || method == TaxMethod::SingleParent) {
         if (d1.empty())
             giveTo("p1", s, section, taxNumber);
         return;
     }
-    if (method != 2 && method != 3)
+    if (!IsJointTaxation(method))
         return;
     const std::string d2 = ReadField("p2", "", s);
     const int whom = d1.empty() && d2.empty() ? askWhom() : 0;

@@ -41,21 +41,21 @@ const std::vector<Rule>& rules() {
              return choice != 1 && choice != 2;
          }},
         {"PITDa", false, "p2, p16-p27, p32, p34, p42, p44, p51, p53",
-         [](const std::string&) { return TaxationMethod() != 4; }},
-        {"PITOa", true, "p21, p22", [](const std::string&) { return DeclarationIndex() != 0; }},
+         [](const std::string&) { return TaxationMethod() != TaxMethod::SingleParent; }},
+        {"PITOa", true, "p21, p22", [](const std::string&) { return DeclarationIndex() != FormIndex(Form::PIT28); }},
         {"PITOa", true,
          "p2, p8, p9, p10, p12, p14, p16, p18, p20, p22, p25, p29, p31, p34, p49, p62",
          [](const std::string&) { return JointTaxation(); }},
         {"PITOa", true, "p1, p2, p5-p10, p11-p25, p28-p34", firstPitO, true},
-        {"PITZGa", true, "p9-p26", [](const std::string&) { return DeclarationIndex() == 1; }},
+        {"PITZGa", true, "p9-p26", [](const std::string&) { return DeclarationIndex() == FormIndex(Form::PIT36); }},
         {"PITZGa", true, "p30, p31",
          [](const std::string&) {
              const int index = DeclarationIndex();
-             return index == 1 || index == 2;
+             return index == FormIndex(Form::PIT36) || index == FormIndex(Form::PIT36L);
          }},
         {"PITZa", false, "p6, p7, p10, p11, p14, p15",
-         [](const std::string&) { return DeclarationIndex() != 2; }},
-        {"PIT2Ka", false, "p2, p15-p26", [](const std::string&) { return TaxationMethod() != 4; }},
+         [](const std::string&) { return DeclarationIndex() != FormIndex(Form::PIT36L); }},
+        {"PIT2Ka", false, "p2, p15-p26", [](const std::string&) { return TaxationMethod() != TaxMethod::SingleParent; }},
     };
     return table;
 }

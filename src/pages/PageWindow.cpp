@@ -123,13 +123,17 @@ void PageWindow::setUpEditor(const TKVBForm* description) {
     ed1_->resize(121, height);
     ed1_->hide();
     connect(ed1_, &TKVBEdit::exited, this, &PageWindow::editorExited);
-    connect(ed1_, &QLineEdit::returnPressed, this, &PageWindow::leaveEditor);
+    connect(ed1_, &QLineEdit::returnPressed, this, &PageWindow::editorExited);
     connect(ed1_, &TKVBEdit::keyDownTab, this, &PageWindow::tabPressed);
 }
 
 TKVBEditField* PageWindow::findField(std::string_view name) const {
     const auto it = fieldsByName_.find(lowerCase(name));
     return it == fieldsByName_.end() ? nullptr : it->second;
+}
+
+int PageWindow::designedWidth() const {
+    return page_.className == "TPIT36d" ? 813 : page_.className == "TPITOa" ? 816 : 817;
 }
 
 void PageWindow::load() {
@@ -143,30 +147,31 @@ void PageWindow::save() {
 
 // ---- the page controller ----
 
-// PIT-37 page a, PIT-38 and PIT-40 keep a value stored by a click on another field for the
-// next commit.
-bool PageWindow::commitsOnClick() const {
-    static const std::string_view waiting[] = {"TPIT37a", "TPIT38a", "TPIT38b",
-                                               "TPIT40a", "TPIT40b", "TPIT40c"};
-    return std::ranges::count(waiting, page_.className) == 0;
+std::string PageWindow::fieldText(std::string_view name) const {
+    const TKVBEditField* field = findField(name);
+    return field ? field->Caption : std::string();
 }
 
+// Every way of leaving an edit (Enter, Tab, a click on another field, an action that reads the
+// set, the window losing the focus) stores the value the same way and commits it.
 void PageWindow::clickField(TKVBEditField* field) {
     if (!field->ShowHint)
         return;
-    if (!currentField_.empty()) {
-        storeOpenEdit();
-        if (commitsOnClick())
-            emit commitRequested(this);
-        currentField_.clear();
-        ed1_->hide();
+    if (!currentField_.empty() && field->Name() != currentField_) {
+        if (!storeEdit())
+            return;
+        endEdit();
+        emit commitRequested(this);
     }
     currentField_ = field->Name();
     const FieldKind kind = kindOf(*field);
-    if (kind == FieldKind::CheckBox) {
+    if (kind == FieldKind::CheckBox)
         toggleCheckBox(field);
-        return;
-    }
+    else
+        openEditor(field, kind);
+}
+
+void PageWindow::openEditor(TKVBEditField* field, FieldKind kind) {
     const TKVBBand& band = field->Parent();
     ed1_->setGeometry(band.Left + field->Left, band.Top + field->Top, field->Width, ed1_->height());
     ed1_->setText(QString::fromStdString(field->Caption));
@@ -181,21 +186,45 @@ void PageWindow::clickField(TKVBEditField* field) {
     ensureWidgetVisible(ed1_);
 }
 
-// A click on another field stores the open edit without the checks of a commit.
-void PageWindow::storeOpenEdit() {
+// The editor's text into the field by its kind: an empty amount or number takes the field's
+// NoValue, a value out of range too; a text that is no number is refused with the conversion
+// error, and the editor stays open with it.
+bool PageWindow::storeEdit() {
     TKVBEditField* field = findField(currentField_);
-    if (!field)
-        return;
-    const std::string text = ed1_->text().toStdString();
-    if (kindOf(*field) == FieldKind::Text) {
-        field->Caption = text;
-        return;
+    if (!field || kindOf(*field) == FieldKind::CheckBox)
+        return true;
+    std::string error;
+    const auto caption = CommittedCaption(kindOf(*field), ed1_->normalisedText().toStdString(),
+                                          field->NoValue, error);
+    if (!caption) {
+        ed1_->show();
+        ed1_->setFocus();
+        ProgramNotices().handleException(ConvertError(error));
+        return false;
     }
-    if (!TrimText(text).empty())
-        field->Caption = text;
-    else if (page_.className != "TPITBa" && page_.className != "TPITZa" &&
-             page_.className != "TPITZb")
-        field->Caption = "0";
+    field->Caption = *caption;
+    // PIT-38: a gain from abroad and a loss exclude each other.
+    const std::pair<const char*, const char*> exclusive[] = {{"p35", "p36"}, {"p36", "p35"}};
+    for (const auto& [stored, other] : exclusive)
+        if (page_.className == "TPIT38b" && SameText(field->Name(), stored) &&
+            TextToNumber(*caption, 0) > 0)
+            findField(other)->Caption = "0,00";
+    return true;
+}
+
+// The edit is over: hiding the editor no longer stores anything.
+void PageWindow::endEdit() {
+    currentField_.clear();
+    ed1_->hide();
+}
+
+OpenPage::OpenEdit PageWindow::storeOpenEdit() {
+    if (currentField_.empty())
+        return OpenEdit::None;
+    if (!storeEdit())
+        return OpenEdit::Refused;
+    endEdit();
+    return OpenEdit::Stored;
 }
 
 void PageWindow::toggleCheckBox(TKVBEditField* field) {
@@ -206,64 +235,42 @@ void PageWindow::toggleCheckBox(TKVBEditField* field) {
         ClearGroupMates(page, group.prefix, group.letters, view);
     emit commitRequested(this);
     currentField_.clear();
-    // PIT-28: a choice of p107b empties the positions that depend on it.
+    // PIT-28: a choice of p107b empties the positions that depend on it, and the form is
+    // computed again without them.
     if (page_.className == "TPIT28c" && field->Name() == "p107b") {
         for (const char* dependent : {"p108", "p109", "p110"})
             WriteField(dependent, "", objectName().toStdString());
         load();
+        emit commitRequested(this);
     }
 }
 
+// Enter, and the editor losing the focus.
 void PageWindow::editorExited() {
     if (currentField_.empty())
         return;
-    TKVBEditField* field = findField(currentField_);
-    if (field && kindOf(*field) != FieldKind::CheckBox) {
-        std::string error;
-        const auto caption = CommittedCaption(kindOf(*field), ed1_->normalisedText().toStdString(),
-                                              field->NoValue, error);
-        if (!caption) {
-            ed1_->show();
-            ProgramNotices().handleException(ConvertError(error));
-            return;
-        }
-        field->Caption = *caption;
-        // PIT-38: a gain from abroad and a loss exclude each other.
-        const std::pair<const char*, const char*> exclusive[] = {{"p35", "p36"}, {"p36", "p35"}};
-        for (const auto& [stored, other] : exclusive)
-            if (page_.className == "TPIT38b" && SameText(field->Name(), stored) &&
-                TextToNumber(*caption, 0) > 0)
-                findField(other)->Caption = "0,00";
-    }
-    currentField_.clear();
+    if (!storeEdit())
+        return;
+    endEdit();
     emit commitRequested(this);
-    ed1_->hide();
 }
 
+// Tab stores and commits the edit like Enter, then moves the editor on without hiding it, so
+// that the keys typed at once land in the next field.
 void PageWindow::tabPressed(bool backwards) {
     const std::string from = currentField_;
-    if (page_.tabCommits) {
-        leaveEditor();
-        if (!currentField_.empty())
-            return; // the value was refused: the edit stays open
-    }
+    if (from.empty() || !storeEdit())
+        return;
+    currentField_.clear();
+    emit commitRequested(this);
     const std::string next = NextTabField(page_, from, backwards, [this](const std::string& name) {
         const TKVBEditField* field = findField(name);
         return field && field->ShowHint;
     });
     if (TKVBEditField* field = next.empty() ? nullptr : findField(next))
         clickField(field);
-}
-
-// Enter, and Tab on the pages where it commits: the edit is committed as leaving the editor
-// would commit it.
-void PageWindow::leaveEditor() {
-    editorExited();
-}
-
-void PageWindow::closeEditor() {
-    currentField_.clear();
-    ed1_->hide();
+    else
+        ed1_->hide();
 }
 
 // ---- markers ----
@@ -283,6 +290,7 @@ QToolButton* PageWindow::addMarker(int tag, const QString& caption, const QColor
     marker->setGeometry(place.x(), place.y(), 20, 20);
     marker->setCursor(Qt::PointingHandCursor);
     marker->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    marker->setToolTipDuration(30000);
     marker->setFocusPolicy(Qt::NoFocus);
     marker->show();
     marker->raise();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "formengine/KVBTypes.h"
-#include "pages/AvailabilityRules.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
+#include "session/OpenPage.h"
 
 #include <QScrollArea>
 #include <memory>
@@ -20,17 +20,21 @@ class TKVBForm;
 // One page of a form instance on screen: the drawn sheet of its description, and the page
 // controller that edits its fields. The window's name is the section of the form instance, which
 // stays the same while the user switches between the pages of the form; the page it shows is
-// page(). Every stored edit asks for the commit cycle (commitRequested), which the main window
-// runs: save, recompute, copy identification, refresh, load.
-class PageWindow : public QScrollArea, public FieldAvailability {
+// page(). Every stored edit asks for the commit cycle (commitRequested), which the return
+// session runs: save, recompute, copy identification, refresh, load.
+class PageWindow : public QScrollArea, public OpenPage {
     Q_OBJECT
 public:
     PageWindow(const PageInfo& page, PageDescription description, QWidget* parent = nullptr);
     ~PageWindow() override;
 
-    const PageInfo& page() const { return page_; }
+    const PageInfo& page() const override { return page_; }
+    std::string section() const override { return objectName().toStdString(); }
+    std::string fieldText(std::string_view field) const override;
     // The page's number within its form: 1 for page a.
     int pageNumber() const { return page_.letter - 'a' + 1; }
+    // The width the page window was designed with.
+    int designedWidth() const;
     TKVBForm& form() const { return *form_; }
     SheetView* sheet() const { return sheet_; }
     TKVBEdit* editor() const { return ed1_; }
@@ -41,14 +45,13 @@ public:
     TKVBEditField* findField(std::string_view name) const;
 
     // Every field from the window's section, a missing key showing the field's clear value.
-    void load();
+    void load() override;
     // Every field into the window's section.
-    void save();
+    void save() override;
+    OpenEdit storeOpenEdit() override;
 
     // A click on a field: opens the editor over it, or toggles a check box.
     void clickField(TKVBEditField* field);
-    // Ends an edit without storing it (the window deactivates, is activated again ...).
-    void closeEditor();
 
     // A marker button beside a field, in sheet coordinates: warnings (90), transfer and
     // information hints (91), online help (92). Its tool tip shows the part before "|".
@@ -69,11 +72,11 @@ private:
     void setUpEditor(const TKVBForm* description);
     void setClickable(std::string_view field, bool clickable, TCursor otherwise);
     void editorExited();
-    void leaveEditor();
     void tabPressed(bool backwards);
-    void storeOpenEdit();
+    bool storeEdit();
+    void endEdit();
+    void openEditor(TKVBEditField* field, FieldKind kind);
     void toggleCheckBox(TKVBEditField* field);
-    bool commitsOnClick() const;
 
     const PageInfo& page_;
     std::unique_ptr<TKVBForm> form_;

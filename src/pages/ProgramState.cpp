@@ -1,7 +1,6 @@
 #include "pages/ProgramState.h"
 
 #include <algorithm>
-#include <vector>
 
 std::string ProgramFolder;
 std::string CurrentSetFile;
@@ -15,22 +14,27 @@ std::string dataSetFileOverride;
 struct KindRow {
     Declaration kind;
     std::string_view text;
-    std::vector<std::string_view> pages;
 };
 
-const std::array<KindRow, 6> kKinds = {{
-    {Declaration::PIT28, "PIT28", {"PIT28a", "PITDa", "PITOa", "PIT2Ka", "PIT28Aa", "PIT28Ba"}},
-    {Declaration::PIT36,
-     "PIT36",
-     {"PIT36a", "PITBa", "PITDa", "PITMa", "PITOa", "PITXa", "PITZa", "PIT2Ka", "PITZGa", "PITMa_M",
-      "PITXa_M"}},
-    {Declaration::PIT36L, "PIT36L", {"PIT36La", "PITBa", "PITXa", "PITZa", "PITZGa", "PITXa_M"}},
-    {Declaration::PIT37, "PIT37", {"PIT37a", "PITDa", "PITOa", "PIT2Ka"}},
-    {Declaration::PIT38, "PIT38", {"PIT38a", "PITXa", "PITZGa", "PITXa_M"}},
-    {Declaration::PIT40, "PIT40", {"PIT40a"}},
+constexpr std::array<KindRow, 6> kKinds = {{
+    {Declaration::PIT28, "PIT28"},
+    {Declaration::PIT36, "PIT36"},
+    {Declaration::PIT36L, "PIT36L"},
+    {Declaration::PIT37, "PIT37"},
+    {Declaration::PIT38, "PIT38"},
+    {Declaration::PIT40, "PIT40"},
 }};
 
+std::array<std::string_view, kMainPageCount> firstPages() {
+    std::array<std::string_view, kMainPageCount> pages;
+    for (const FormRow& row : AllForms())
+        pages[FormIndex(row.form)] = row.firstPage;
+    return pages;
+}
+
 } // namespace
+
+const std::array<std::string_view, kMainPageCount> MainPageTable = firstPages();
 
 Declaration DeclarationFromText(std::string_view text) {
     const auto row = std::ranges::find(kKinds, text, &KindRow::text);
@@ -44,10 +48,8 @@ std::string_view DeclarationText(Declaration kind) {
 
 std::array<bool, kMainPageCount> AllowedFormsOf(Declaration kind) {
     std::array<bool, kMainPageCount> flags{};
-    const auto row = std::ranges::find(kKinds, kind, &KindRow::kind);
-    if (row != kKinds.end())
-        for (std::string_view page : row->pages)
-            flags[MainPageIndexOf(page)] = true;
+    for (const FormRow& row : AllForms())
+        flags[FormIndex(row.form)] = FormAllowed(row.form, kind);
     return flags;
 }
 

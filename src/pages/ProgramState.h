@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/FormCatalogue.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,13 +13,11 @@ extern std::string ProgramFolder;
 // The bare name of the open data set ("3.ip6"); empty while none is open.
 extern std::string CurrentSetFile;
 
-enum class Declaration { None, PIT28, PIT36, PIT36L, PIT37, PIT38, PIT40 };
 extern Declaration DeclarationKind;
 
-constexpr int kMainPageCount = 18;
-constexpr std::array<std::string_view, kMainPageCount> MainPageTable = {
-    "PIT28a", "PIT36a", "PIT36La", "PIT37a", "PIT38a",  "PIT40a",  "PITBa",  "PITDa",   "PITMa",
-    "PITOa",  "PITXa",  "PITZa",   "PIT2Ka", "PIT28Aa", "PIT28Ba", "PITZGa", "PITMa_M", "PITXa_M"};
+constexpr int kMainPageCount = kFormCount;
+// The first pages of the forms by form index (PIT28a ... PITZGa, PITMa_M, PITXa_M).
+extern const std::array<std::string_view, kMainPageCount> MainPageTable;
 // Which forms the open set may contain, one flag per MainPageTable entry.
 extern std::array<bool, kMainPageCount> AllowedForms;
 

@@ -33,23 +33,46 @@ Declaration kindOf(const std::string& setPath) {
 
 } // namespace
 
-std::string SetLabel(const std::string& setPath) {
-    Store& store = Store::instance();
-    const Declaration kind = kindOf(setPath);
+namespace {
+
+struct SetName {
     std::string first;
     std::string second;
-    std::string suffix;
+    std::string suffix; // "(PIT-37)"; empty for a set of unknown kind
+};
+
+SetName NameOf(const std::string& setPath) {
+    Store& store = Store::instance();
+    const Declaration kind = kindOf(setPath);
+    SetName name;
     for (const LabelSource& source : kLabelSources) {
         if (source.kind != kind)
             continue;
-        first = TrimText(store.readKey(setPath, source.section, source.first, ""));
+        name.first = TrimText(store.readKey(setPath, source.section, source.first, ""));
         if (source.second)
-            second = TrimText(store.readKey(setPath, source.section, source.second, ""));
-        suffix = source.suffix;
+            name.second = TrimText(store.readKey(setPath, source.section, source.second, ""));
+        name.suffix = source.suffix;
     }
-    if (first.empty() && second.empty())
-        return "bez nazwy " + suffix;
-    return first + " " + second + " " + suffix;
+    return name;
+}
+
+} // namespace
+
+std::string SetLabel(const std::string& setPath) {
+    const SetName name = NameOf(setPath);
+    if (name.first.empty() && name.second.empty())
+        return "bez nazwy " + name.suffix;
+    return name.first + " " + name.second + " " + name.suffix;
+}
+
+std::string ReturnTitle(const std::string& setPath) {
+    const SetName name = NameOf(setPath);
+    std::string title =
+        name.suffix.empty() ? std::string() : name.suffix.substr(1, name.suffix.size() - 2);
+    for (const std::string* part : {&name.first, &name.second})
+        if (!part->empty())
+            title += (title.empty() ? "" : " ") + *part;
+    return title;
 }
 
 std::string CreateNewSet(Declaration kind, int taxationChoice) {

@@ -8,6 +8,9 @@
 
 // "KOWALSKI JAN (PIT-37)", or "bez nazwy (PIT-37)" while the set names nobody.
 std::string SetLabel(const std::string& setPath);
+// "PIT-37 KOWALSKI JAN", or "PIT-37" while the set names nobody: what a print of the set is
+// called.
+std::string ReturnTitle(const std::string& setPath);
 
 // Creates the next free set SAVE/<n>.ip6 of the kind (the folder too, when missing) with its
 // declaration's way of taxation for PIT-36 and PIT-37 (1 to 4, 0 for none), commits it, and

@@ -81,6 +81,13 @@ void SheetView::highlight(TKVBEditField* field) {
     update();
 }
 
+namespace {
+
+// A field's tool tip stays 30 seconds, as long as the program's hints do.
+constexpr int kToolTipShown = 30000;
+
+} // namespace
+
 bool SheetView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
@@ -88,7 +95,8 @@ bool SheetView::event(QEvent* event) {
     TKVBEditField* field = fieldAt(help->pos());
     if (field && field->ShowHint && !field->Hint.empty()) {
         highlight(field);
-        QToolTip::showText(help->globalPos(), QString::fromStdString(field->Hint), this);
+        QToolTip::showText(help->globalPos(), QString::fromStdString(field->Hint), this, {},
+                           kToolTipShown);
     } else {
         highlight(nullptr);
         QToolTip::hideText();

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kTicked = "[X]";
 
-enum DeclarationIndexes { kPit28 = 0, kPit36 = 1, kPit36L = 2, kPit37 = 3, kPit38 = 4 };
-
 bool ticked(std::string_view field, std::string_view section) {
     return ReadField(field, "", section) == kTicked;
 }
@@ -19,35 +17,31 @@ bool ticked(std::string_view field, std::string_view section) {
 
 int DeclarationIndex() {
     int index = -1;
-    for (int i = kPit28; i <= kPit37 && index < 0; ++i)
-        if (AllowedForms[i])
-            index = i;
-    return AllowedForms[kPit38] ? kPit38 : index;
+    for (Form form : {Form::PIT28, Form::PIT36, Form::PIT36L, Form::PIT37})
+        if (index < 0 && AllowedForms[FormIndex(form)])
+            index = FormIndex(form);
+    return AllowedForms[FormIndex(Form::PIT38)] ? FormIndex(Form::PIT38) : index;
 }
 
-int TaxationChoice(std::string_view section) {
+TaxMethod TaxationChoice(std::string_view section) {
     const std::string letters = "abcd";
     for (std::size_t i = 0; i < letters.size(); ++i)
         if (ticked(std::string("p6") + letters[i], section))
-            return static_cast<int>(i) + 1;
-    return 0;
+            return static_cast<TaxMethod>(i + 1);
+    return TaxMethod::None;
 }
 
-int TaxationMethod() {
-    switch (const int index = DeclarationIndex()) {
-    case kPit28:
-    case kPit38:
-        return 1;
-    case kPit36:
-    case kPit37:
+TaxMethod TaxationMethod() {
+    const int index = DeclarationIndex();
+    if (index == FormIndex(Form::PIT28) || index == FormIndex(Form::PIT38))
+        return TaxMethod::Individual;
+    if (index == FormIndex(Form::PIT36) || index == FormIndex(Form::PIT37))
         return TaxationChoice(MainPageTable[index]);
-    default:
-        return 0;
-    }
+    return TaxMethod::None;
 }
 
-bool IsJointTaxation(int method) {
-    return method == 2 || method == 3;
+bool IsJointTaxation(TaxMethod method) {
+    return method == TaxMethod::Joint || method == TaxMethod::Widowed;
 }
 
 bool JointTaxation() {
@@ -55,7 +49,7 @@ bool JointTaxation() {
 }
 
 int Pit28Choice107() {
-    if (DeclarationIndex() != kPit28)
+    if (DeclarationIndex() != FormIndex(Form::PIT28))
         return -1;
     if (ticked("p107a", "PIT28a"))
         return 1;

@@ -15,6 +15,18 @@ struct PrintBox {
 // The eighteen boxes in printing order.
 const std::vector<PrintBox>& PrintBoxes();
 
+// The box's short name, as velcli takes it: its section without the page letter (PIT37, PITO,
+// PIT28A, PITM_M).
+std::string PrintBoxName(const PrintBox& box);
+// The box named so, letter case, "-" and "/" ignored (PIT37, pit-37, PIT/O, PITM_M); or none.
+const PrintBox* FindPrintBox(const std::string& name);
+// Whether the open set may print the form: it is allowed in the set, and the spouse's copies
+// only under joint taxation.
+bool PrintBoxEnabled(const PrintBox& box);
+// The captions of the boxes ticked when the choice window opens: each enabled form the set
+// holds.
+std::vector<std::string> BoxesTickedAtStart();
+
 struct PrintedPage {
     std::string className; // TPIT37b
     std::string section;   // PIT37a

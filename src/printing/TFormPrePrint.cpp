@@ -1,9 +1,6 @@
 #include "printing/TFormPrePrint.h"
 
-#include "pages/ProgramState.h"
-#include "pages/Taxation.h"
 #include "printing/PrintPlan.h"
-#include "store/Store.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,18 +19,15 @@ const char* const kAttachments[][2] = {{"PIT/B", "PIT/X podatnik"}, {"PIT/D", "P
                                        {"PIT/M podatnik", "PIT/Z"}, {"PIT/M małżonek", "PIT-2K"},
                                        {"PIT/O", "PIT-28/A"},       {"PIT/ZG", "PIT-28/B"}};
 
-bool spouses(const QString& caption) {
-    return caption.endsWith(QStringLiteral("małżonek"));
-}
-
 } // namespace
 
 TFormPrePrint::TFormPrePrint(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormPrePrint"));
     setWindowTitle(QStringLiteral("Wybierz formularze"));
-    setFixedSize(256, 296);
     auto* layout = new QVBoxLayout(this);
+    // As large as its captions need, whatever the fonts: no caption is cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto addGroup = [this, layout](const QString& title, const auto& rows) {
         auto* group = new QGroupBox(title, this);
         auto* grid = new QGridLayout(group);
@@ -79,13 +75,11 @@ std::vector<std::string> TFormPrePrint::tickedBoxes() const {
 // Each box takes part when its form may be in the set (the spouse's copies under joint
 // taxation only) and starts ticked when the set holds the form.
 void TFormPrePrint::showEvent(QShowEvent* event) {
-    const bool joint = JointTaxation();
+    const std::vector<std::string> ticked = BoxesTickedAtStart();
     for (const PrintBox& form : PrintBoxes()) {
         QCheckBox* box = this->box(QString::fromStdString(form.caption));
-        const bool allowed = AllowedForms[MainPageIndexOf(form.section)];
-        const bool enabled = allowed && (!spouses(box->text()) || joint);
-        box->setEnabled(enabled);
-        box->setChecked(enabled && Store::instance().sectionExists(DataSetPath(), form.section));
+        box->setEnabled(PrintBoxEnabled(form));
+        box->setChecked(std::ranges::count(ticked, form.caption) > 0);
     }
     QDialog::showEvent(event);
 }

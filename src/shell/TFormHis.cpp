@@ -104,6 +104,10 @@ QWidget* TFormHis::buildNewSetGroup() {
 
     panel1_ = new QGroupBox(QStringLiteral("Wybór sposobu opodatkowania"), group);
     panel1_->setObjectName(QStringLiteral("Panel1"));
+    // Hidden, it keeps its room, so the list of sets does not move under a double click.
+    QSizePolicy keepRoom = panel1_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    panel1_->setSizePolicy(keepRoom);
     auto* panelLayout = new QVBoxLayout(panel1_);
     panelLayout->setContentsMargins(4, 2, 2, 2);
     auto* methods = new QButtonGroup(this);
@@ -207,7 +211,8 @@ void TFormHis::removeSelected() {
         return;
     const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw z wszystkimi "
                                                 "zapisanymi formularzami?"),
-                                 QStringLiteral("&TAK"), QStringLiteral("&NIE"));
+                                 QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString(),
+                                 QStringLiteral("Informacja"), 2);
     if (answer != 1)
         return;
     const std::string file = SetFileName(numbers_[row]);

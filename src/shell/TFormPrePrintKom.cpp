@@ -35,6 +35,8 @@ TFormPrePrintKom::TFormPrePrintKom(const QString& markup, Mode mode, QWidget* pa
         mode == Mode::Printing ? QStringLiteral("&Anuluj") : QStringLiteral("&Ok"), this);
     close->setObjectName(QStringLiteral("btnZamknij"));
     print->setVisible(mode == Mode::Printing);
+    // Enter closes the messages of a check; before printing it prints.
+    (mode == Mode::Printing ? print : close)->setDefault(true);
     connect(print, &QPushButton::clicked, this, &QDialog::accept);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

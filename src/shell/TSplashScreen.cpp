@@ -1,13 +1,12 @@
 #include "shell/TSplashScreen.h"
 
-#include "pages/ProgramState.h"
+#include "shell/ProgramLaunch.h"
 #include "shell/SplashArtwork.h"
 #include "shell/WebPages.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -40,24 +39,27 @@ TSplashScreen::TSplashScreen(QWidget* parent)
         move(screen->geometry().center() - rect().center());
 
     QPushButton* run =
-        addButton("JvXPButton1", QStringLiteral("Uruchom\r\nprogram"), QRect(600, 320, 180, 54));
+        addButton("StartButton", QStringLiteral("Uruchom\r\nprogram"), QRect(600, 320, 180, 54));
     run->setDefault(true);
     connect(run, &QPushButton::clicked, this, [this] {
         splashResult_ = 1;
         accept();
     });
-    connect(addButton("JvXPButton2", QStringLiteral("Sprawdź czy jest\r\n  nowsza wersja"),
+    connect(addButton("CheckUpdateButton", QStringLiteral("Sprawdź czy jest\r\n  nowsza wersja"),
                       QRect(600, 384, 180, 54)),
             &QPushButton::clicked, this, [this] {
                 hide();
-                QProcess::startDetached(QString::fromStdString(ProgramFolder) + "velupd", {});
+                if (!StartUpdater()) {
+                    show();
+                    return;
+                }
                 splashResult_ = 2;
                 accept();
             });
-    connect(addButton("JvXPButton3", QStringLiteral("Serwis Velunor\r\n    w Kwelmar"),
+    connect(addButton("MakerServiceButton", QStringLiteral("Serwis Velunor\r\n    w Kwelmar"),
                       QRect(600, 448, 180, 54)),
             &QPushButton::clicked, this, [] { WebPages::open(WebPages::makerPage("/klik/403")); });
-    connect(addButton("JvXPButton4",
+    connect(addButton("CommercialVersionButton",
                       QStringLiteral("    Wersja programu do zastosowań komercyjnych"),
                       QRect(420, 512, 360, 32)),
             &QPushButton::clicked, this, [] { WebPages::open(WebPages::makerPage("/klik/406")); });

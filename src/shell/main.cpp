@@ -1,4 +1,5 @@
 #include "formengine/FontMapping.h"
+#include "msgbox/PolishQtTranslations.h"
 #include "msgbox/ProgramNotices.h"
 #include "msgbox/VelunorApplication.h"
 #include "pages/ProgramState.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
     VelunorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor 2006"));
+    InstallPolishQtTranslations();
     QApplication::setStyle(new ProgramStyle);
     InstallFontSubstitutes(); // the sheets' Arial and MS Sans Serif drawn with Liberation fonts
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

@@ -32,7 +32,7 @@ QFrame* bevel(QWidget* parent) {
 
 TFormRazemOsobno::TFormRazemOsobno(QWidget* parent)
     : QWidget(parent)
-    , action1_(new QAction(QStringLiteral("&Przelicz"), this))
+    , recalculateAction_(new QAction(QStringLiteral("&Przelicz"), this))
     , action2_(new QAction(QStringLiteral("&Zakończ"), this)) {
     setObjectName(QStringLiteral("FormRazemOsobno"));
     setWindowTitle(QStringLiteral("Razem czy osobno"));
@@ -82,7 +82,7 @@ TFormRazemOsobno::TFormRazemOsobno(QWidget* parent)
     close->setObjectName(QStringLiteral("Zakoncz"));
     connect(close, &QPushButton::clicked, action2_, &QAction::trigger);
     connect(action2_, &QAction::triggered, this, &QWidget::close);
-    connect(action1_, &QAction::triggered, this, &TFormRazemOsobno::recalculate);
+    connect(recalculateAction_, &QAction::triggered, this, &TFormRazemOsobno::recalculate);
 
     auto* footer = new QHBoxLayout;
     footer->addStretch();
@@ -100,7 +100,7 @@ CalculatorEdit* TFormRazemOsobno::addInput(QGridLayout* grid, const QString& nam
     edit->setObjectName(name);
     grid->addWidget(caption(text, this), row, column);
     grid->addWidget(edit, row + 1, column);
-    connect(edit, &CalculatorEdit::valueChanged, action1_, &QAction::trigger);
+    connect(edit, &CalculatorEdit::valueChanged, recalculateAction_, &QAction::trigger);
     return edit;
 }
 

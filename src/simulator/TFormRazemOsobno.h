@@ -23,6 +23,6 @@ private:
     QLabel* addResult(QGridLayout* grid, const QString& name, const QString& caption, int row,
                       int column);
 
-    QAction* action1_;
+    QAction* recalculateAction_;
     QAction* action2_;
 };

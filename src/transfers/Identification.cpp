@@ -12,7 +12,6 @@ namespace {
 
 constexpr IdentificationBlock kNone = {-1, -1};
 enum Block { A, B, C, D };
-enum Index { kPitB = 6, kPitD = 7, kPitO = 9, kPit2K = 12, kPitZG = 15 };
 
 using BlockPairs = std::vector<std::pair<Block, Block>>;
 const BlockPairs kStraight = {{A, A}, {B, B}, {C, C}, {D, D}};
@@ -22,11 +21,11 @@ const BlockPairs kDestinationIsSpouses = {{C, A}, {D, B}};
 // The spouse's blocks of PIT/D and PIT/O are copied only for joint taxation (PIT/D and PIT-2K
 // share them always).
 bool spouseBlocksSkipped(int source, int destination) {
-    const bool pitDOrO =
-        source == kPitD || source == kPitO || destination == kPitD || destination == kPitO;
-    const bool pitDAnd2K =
-        (source == kPitD && destination == kPit2K) || (source == kPit2K && destination == kPitD);
-    return pitDOrO && !JointTaxation() && !pitDAnd2K;
+    const auto either = [source, destination](Form form) {
+        return source == FormIndex(form) || destination == FormIndex(form);
+    };
+    const bool pitDAnd2K = either(Form::PITD) && either(Form::PIT2K);
+    return (either(Form::PITD) || either(Form::PITO)) && !JointTaxation() && !pitDAnd2K;
 }
 
 BlockPairs matching(const std::string& given, const std::string& other, bool givenIsSource) {
@@ -63,7 +62,7 @@ void copyTaxNumbersToPitO(int source) {
 
 } // namespace
 
-const std::array<IdentificationBlocks, 18> IdentificationTable = {{
+const std::array<IdentificationBlocks, kFormCount> IdentificationTable = {{
     {{{1, 1}, {6, 13}, kNone, kNone}},     // PIT28a
     {{{1, 1}, {9, 12}, {2, 1}, {21, 12}}}, // PIT36a
     {{{1, 1}, {7, 12}, kNone, kNone}},     // PIT36La
@@ -114,15 +113,15 @@ void CopyIdentification(int source, int destination, const std::string& destinat
 
 void PropagateIdentification(int source, const std::string& sourceSection) {
     Store& store = Store::instance();
-    for (int i = 0; i < kMainPageCount; ++i) {
-        const bool instances = i == kPitB || i == kPitO || i == kPitZG;
-        if (!AllowedForms[i] || (i == source && !instances))
+    for (const FormRow& row : AllForms()) {
+        const int i = FormIndex(row.form);
+        if (!AllowedForms[i] || (i == source && !row.severalCopies))
             continue;
-        if (i == kPitB || i == kPitZG) {
-            for (const auto& instance : store.listInstances(DataSetPath(), MainPageTable[i]))
+        if (row.form == Form::PITB || row.form == Form::PITZG) {
+            for (const auto& instance : store.listInstances(DataSetPath(), row.firstPage))
                 if (instance != sourceSection)
                     CopyIdentification(source, i, instance, sourceSection, false);
-        } else if (i == kPitO) {
+        } else if (row.form == Form::PITO) {
             copyTaxNumbersToPitO(source);
         } else {
             CopyIdentification(source, i, "", sourceSection, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/FormCatalogue.h"
+
 #include <array>
 #include <string>
 
@@ -12,7 +14,7 @@ struct IdentificationBlock {
 };
 using IdentificationBlocks = std::array<IdentificationBlock, 4>;
 
-extern const std::array<IdentificationBlocks, 18> IdentificationTable;
+extern const std::array<IdentificationBlocks, kFormCount> IdentificationTable;
 
 // Copies the identification of form `source` into form `destination` (indexes of
 // MainPageTable; -1 for the declaration). An empty section stands for the form's first

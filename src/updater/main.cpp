@@ -1,3 +1,4 @@
+#include "msgbox/PolishQtTranslations.h"
 #include "updater/ConsoleUpdate.h"
 #include "updater/TWizardForm.h"
 #include "updater/UpdateSettings.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         return runConsole(argc, argv, {args.begin() + 1, args.end()});
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aktualizacja"));
+    InstallPolishQtTranslations();
     const auto folder = programFolder();
     // A last argument "01" (given by velmain) starts a check at once.
     TWizardForm form(folder, LoadUpdateSettings(folder), !args.empty() && args.back() == "01");

@@ -1,15 +1,21 @@
 // The print preview, driven with keys and clicks on the real window.
 
 #include "PageTestSupport.h"
+#include "PdfText.h"
 #include "TempFolder.h"
 #include "formengine/MagnifierCursors.h"
 #include "formengine/TKVBPodglad.h"
 #include "formengine/TKVBPrinter.h"
 #include "formengine/TPrevForm.h"
+#include "ScriptedDialogPresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPrintDialog>
@@ -42,10 +48,10 @@ struct PageReport {
     }
 };
 
-// Waits inside the print dialog's own loop for it to appear and acts on it.
-class PrintDialogDriver {
+// Waits inside a modal dialog's own loop for it to appear and acts on it.
+template <class Dialog> class DialogDriver {
 public:
-    explicit PrintDialogDriver(std::function<void(QPrintDialog&)> action)
+    explicit DialogDriver(std::function<void(Dialog&)> action)
         : action_(std::move(action)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
@@ -55,7 +61,7 @@ public:
 
 private:
     void poll() {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer_.stop();
@@ -63,9 +69,11 @@ private:
         action_(*dialog);
     }
 
-    std::function<void(QPrintDialog&)> action_;
+    std::function<void(Dialog&)> action_;
     QTimer timer_;
 };
+using PrintDialogDriver = DialogDriver<QPrintDialog>;
+using FileDialogDriver = DialogDriver<QFileDialog>;
 
 void TypeInto(QSpinBox* box, int value) {
     box->setFocus();
@@ -81,6 +89,47 @@ std::function<void(QPrintDialog&)> PrintPages(int from, int to) {
         TypeInto(dialog.findChild<QSpinBox*>(QStringLiteral("to")), to);
         TypeInto(dialog.findChild<QSpinBox*>(QStringLiteral("from")), from);
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    };
+}
+
+void ClickOk(QDialog& dialog) {
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+}
+
+// Prints every page, `copies` times, collated or not.
+std::function<void(QPrintDialog&)> PrintCopies(int copies, bool collate) {
+    return [copies, collate](QPrintDialog& dialog) {
+        TypeInto(dialog.findChild<QSpinBox*>(QStringLiteral("copies")), copies);
+        auto* collation = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
+        if (collation->isChecked() != collate)
+            QTest::mouseClick(collation, Qt::LeftButton);
+        ClickOk(dialog);
+    };
+}
+
+// The title printed on each page of the PDF, page after page.
+QStringList PrintedTitles(const std::string& pdf) {
+    QStringList titles;
+    for (int page = 1; page <= PdfPageCount(pdf); ++page)
+        titles << QString::fromStdString(PdfText(pdf, page, page)).trimmed();
+    return titles;
+}
+
+// Goes to the file's folder, types its name and saves. The folder holds no PDF yet, so no
+// completion pops up over the dialog.
+std::function<void(QFileDialog&)> SaveAs(const std::string& path, QString* proposed = nullptr) {
+    return [path, proposed](QFileDialog& dialog) {
+        const QFileInfo file(QString::fromStdString(path));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (proposed)
+            *proposed = name->text();
+        dialog.setDirectory(file.absolutePath());
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, file.fileName());
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
                           Qt::LeftButton);
     };
 }
@@ -125,7 +174,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_));
         QPrinter& printer = TKVBPrinter::instance().printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(folder_->file("wydruk.pdf")));
+        printer.setOutputFileName(QString::fromStdString(printed()));
     }
 
     void cleanup() {
@@ -261,16 +310,98 @@ private slots:
         QVERIFY(!window_);
     }
 
-    void printingAgainRendersTheChosenReports() {
+    std::string printed() const { return folder_->file("wydruk.pdf"); }
+
+    void printingRendersTheChosenReportsAsOneJob() {
+        window().setDocumentTitle(QStringLiteral("PIT-37 KOWALSKI JAN"));
         QSignalSpy jobs(&TKVBPrinter::instance(), &TKVBPrinter::jobStarted);
         PrintDialogDriver driver(PrintPages(2, 3));
         QTest::mouseClick(button("spDrukuj"), Qt::LeftButton);
         QVERIFY(driver.seen);
-        QCOMPARE(jobs.count(), 2);
-        QCOMPARE(jobs.at(0).at(0).toString(), QStringLiteral("PIT_37_2/3"));
-        QCOMPARE(jobs.at(1).at(0).toString(), QStringLiteral("PIT_37_3/3"));
+        QCOMPARE(jobs.count(), 1);
+        QCOMPARE(jobs.at(0).at(0).toString(), QStringLiteral("PIT-37 KOWALSKI JAN"));
+        QCOMPARE(PrintedTitles(printed()), QStringList({"PIT_37_2/3", "PIT_37_3/3"}));
+        QCOMPARE(QString::fromStdString(PdfInfo(printed(), "Title")),
+                 QStringLiteral("PIT-37 KOWALSKI JAN"));
         closeAndWait();
         QVERIFY(!window_);
+    }
+
+    void printingAThreePageReturnToAFileKeepsEveryPage() {
+        PrintDialogDriver driver([](QPrintDialog& dialog) { ClickOk(dialog); });
+        QTest::mouseClick(button("spDrukuj"), Qt::LeftButton);
+        QVERIFY(driver.seen);
+        QCOMPARE(PdfPageCount(printed()), 3);
+        QCOMPARE(PrintedTitles(printed()), QStringList({"PIT_37_1/3", "PIT_37_2/3", "PIT_37_3/3"}));
+        QCOMPARE(QString::fromStdString(PdfInfo(printed(), "Page size")),
+                 QStringLiteral("595 x 842 pts (A4)"));
+    }
+
+    void copiesArePrintedInOneJob() {
+        const QStringList one = {"PIT_37_1/3", "PIT_37_2/3", "PIT_37_3/3"};
+        const QStringList uncollated = {"PIT_37_1/3", "PIT_37_1/3", "PIT_37_2/3",
+                                        "PIT_37_2/3", "PIT_37_3/3", "PIT_37_3/3"};
+        const struct {
+            int printMode;
+            bool collate;
+            QStringList pages;
+        } cases[] = {
+            {0, true, one + one},
+            {0, false, uncollated},
+            {1, true, one + one},
+        };
+        for (const auto& c : cases) {
+            if (!window_)
+                init();
+            window().open(c.printMode);
+            QSignalSpy jobs(&TKVBPrinter::instance(), &TKVBPrinter::jobStarted);
+            PrintDialogDriver driver(PrintCopies(2, c.collate));
+            QTest::mouseClick(button("spDrukuj"), Qt::LeftButton);
+            QVERIFY(driver.seen);
+            QCOMPARE(jobs.count(), c.printMode == 0 ? 1 : 0);
+            QCOMPARE(PrintedTitles(printed()), c.pages);
+            QCOMPARE(TKVBPrinter::instance().printer().copyCount(), 1);
+            closeAndWait();
+        }
+    }
+
+    void savesThePagesShownAsPdf() {
+        window().setDocumentTitle(QStringLiteral("PIT-37 KOWALSKI JAN"));
+        const std::string path = folder_->file("zeznanie.pdf");
+        QString proposed;
+        FileDialogDriver driver(SaveAs(path, &proposed));
+        QTest::mouseClick(button("spZapiszPdf"), Qt::LeftButton);
+        QVERIFY(driver.seen);
+        QCOMPARE(proposed, QStringLiteral("PIT-37_KOWALSKI_JAN_2006.pdf"));
+        QCOMPARE(button("spZapiszPdf")->text(), QStringLiteral("Zapisz jako PDF..."));
+        QCOMPARE(PrintedTitles(path), QStringList({"PIT_37_1/3", "PIT_37_2/3", "PIT_37_3/3"}));
+        QCOMPARE(QString::fromStdString(PdfInfo(path, "Title")),
+                 QStringLiteral("PIT-37 KOWALSKI JAN"));
+        QCOMPARE(QString::fromStdString(PdfInfo(path, "Page size")),
+                 QStringLiteral("595 x 842 pts (A4)"));
+        QVERIFY(window_ && window_->isVisible()); // the preview stays open
+    }
+
+    void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing() {
+        auto& boxes = ScriptedDialogPresenter::install();
+        const std::string gone = folder_->file("pendrive");
+        QDir().mkpath(QString::fromStdString(gone));
+        const std::string path = gone + "/zeznanie.pdf";
+        // The folder goes away after it was chosen, before the file is written.
+        FileDialogDriver driver([&](QFileDialog& dialog) {
+            connect(&dialog, &QDialog::accepted,
+                    [&] { QDir(QString::fromStdString(gone)).removeRecursively(); });
+            SaveAs(path)(dialog);
+        });
+        QTest::mouseClick(button("spZapiszPdf"), Qt::LeftButton);
+        QVERIFY(driver.seen);
+        QCOMPARE(boxes.calls.size(), 1);
+        QCOMPARE(boxes.calls[0].text,
+                 QStringLiteral("Nie można zapisać pliku %1: nie ma folderu %2.")
+                     .arg(QString::fromStdString(path), QString::fromStdString(gone)));
+        QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja"));
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(gone)));
+        RestoreDefaultDialogPresenter();
     }
 
     void printingPicturesRefusesToClose() {
@@ -287,8 +418,7 @@ private slots:
         QCOMPARE(printed, QList<int>({1, 2}));
         QCOMPARE(closedWhilePrinting, QList<bool>({false, false}));
         QCOMPARE(view().Title, QStringLiteral("Podgląd wydruku"));
-        const QByteArray pdf = QByteArray::fromStdString(ReadBytes(folder_->file("wydruk.pdf")));
-        QCOMPARE(pdf.count("/Type /Page\n"), 2);
+        QCOMPARE(PrintedTitles(this->printed()), QStringList({"PIT_37_1/3", "PIT_37_2/3"}));
         closeAndWait();
         QVERIFY(!window_);
     }

@@ -358,11 +358,11 @@ private slots:
         printer.printer().setOutputFileName(file);
         QSignalSpy jobs(&printer, &TKVBPrinter::jobStarted);
 
-        PrintReport(r.report);
+        PrintReports({&r.report}, QStringLiteral("PIT-37 KOWALSKI JAN"));
 
         QCOMPARE(jobs.count(), 1);
-        QCOMPARE(jobs.at(0).at(0).toString(), QStringLiteral("PIT_37_1/3"));
-        QCOMPARE(printer.printer().docName(), QStringLiteral("PIT_37_1/3"));
+        QCOMPARE(jobs.at(0).at(0).toString(), QStringLiteral("PIT-37 KOWALSKI JAN"));
+        QCOMPARE(printer.printer().docName(), QStringLiteral("PIT-37 KOWALSKI JAN"));
         QCOMPARE(printer.scale.x, printer.resolutionX / 96.0);
         QVERIFY(printer.resolutionX >= 300);
         QCOMPARE(printer.pageCount(), 1);

@@ -30,6 +30,20 @@ TEST_F(SetCatalogueTest, LabelsNameTheTaxpayerAndTheKind) {
     EXPECT_EQ(SetLabel(SaveFolder() + "99.ip6"), "bez nazwy ");
 }
 
+TEST_F(SetCatalogueTest, PrintsAreTitledWithTheKindAndTheTaxpayer) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP9= KOWALSKI \r\nP10=JAN\r\n", "PIT-37 KOWALSKI JAN"},
+        {"[MAIN]\r\nPIT=PIT37\r\n", "PIT-37"},
+        {"[MAIN]\r\nPIT=PIT38\r\n[PIT38a]\r\nP8=B\r\n", "PIT-38 B"},
+        {"[MAIN]\r\nPIT=PIT40\r\n[PIT40a]\r\nP8=FIRMA SA\r\n", "PIT-40 FIRMA SA"},
+        {"[MAIN]\r\nPIT=PIT99\r\n[PIT37a]\r\nP9=X\r\n", ""},
+    };
+    for (const auto& [set, title] : cases) {
+        writeSet(set);
+        EXPECT_EQ(ReturnTitle(DataSetPath()), title) << set;
+    }
+}
+
 TEST_F(SetCatalogueTest, NewSetTakesTheFirstFreeNumberAndItsWayOfTaxation) {
     WriteBytes(SaveFolder() + "1.ip6", "");
     WriteBytes(SaveFolder() + "3.ip6", "");

@@ -23,8 +23,12 @@ TEST_F(TaxationTest, DeclarationIndexFollowsTheAllowedForms) {
 TEST_F(TaxationTest, ChoiceIsTheFirstBoxReadingExactlyX) {
     struct Case {
         const char* section;
-        int choice;
-    } cases[] = {{"A", 0}, {"B", 2}, {"C", 1}, {"D", 4}, {"E", 0}};
+        TaxMethod choice;
+    } cases[] = {{"A", TaxMethod::None},
+                 {"B", TaxMethod::Joint},
+                 {"C", TaxMethod::Individual},
+                 {"D", TaxMethod::SingleParent},
+                 {"E", TaxMethod::None}};
     writeSet("[A]\r\nP6A=[  ]\r\n[B]\r\nP6B=[X]\r\nP6C=[X]\r\n[C]\r\np6a=[X]\r\np6d=[X]\r\n"
              "[D]\r\nP6D=[X]\r\n[E]\r\nP6A=[x]\r\nP6B=X\r\nP6C= [X]x\r\n");
     for (const auto& c : cases)
@@ -35,10 +39,11 @@ TEST_F(TaxationTest, MethodComesFromTheDeclarationsPosition6) {
     writeSet("[PIT36a]\r\nP6C=[X]\r\n[PIT37a]\r\nP6B=[X]\r\n");
     struct Case {
         Declaration kind;
-        int method;
+        TaxMethod method;
     } cases[] = {
-        {Declaration::PIT28, 1}, {Declaration::PIT36, 3}, {Declaration::PIT36L, 0},
-        {Declaration::PIT37, 2}, {Declaration::PIT38, 1}, {Declaration::PIT40, 0},
+        {Declaration::PIT28, TaxMethod::Individual}, {Declaration::PIT36, TaxMethod::Widowed},
+        {Declaration::PIT36L, TaxMethod::None},      {Declaration::PIT37, TaxMethod::Joint},
+        {Declaration::PIT38, TaxMethod::Individual}, {Declaration::PIT40, TaxMethod::None},
     };
     for (const auto& c : cases) {
         SetDeclarationKind(c.kind);

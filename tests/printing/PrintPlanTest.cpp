@@ -25,4 +25,38 @@ TEST_F(PrintPlanTest, FormsPrintInTheirOrderEveryInstanceEveryPage) {
     EXPECT_EQ(PrintBoxes().size(), 18u);
 }
 
+TEST_F(PrintPlanTest, BoxesAreNamedByTheirSections) {
+    std::vector<std::string> all;
+    for (const PrintBox& box : PrintBoxes())
+        all.push_back(PrintBoxName(box));
+    EXPECT_EQ(all,
+              (std::vector<std::string>{"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT40",
+                                        "PITB", "PITZG", "PITD", "PITM", "PITM_M", "PITO", "PITX",
+                                        "PITX_M", "PITZ", "PIT2K", "PIT28A", "PIT28B"}));
+    const std::pair<const char*, const char*> found[] = {
+        {"PIT37", "PIT-37"},          {"pit-37", "PIT-37"},     {"PIT/O", "PIT/O"},
+        {"pitm_m", "PIT/M małżonek"}, {"PIT-28/A", "PIT-28/A"}, {"PIT36L", "PIT-36L"}};
+    for (const auto& [name, caption] : found) {
+        ASSERT_NE(FindPrintBox(name), nullptr) << name;
+        EXPECT_EQ(FindPrintBox(name)->caption, caption) << name;
+    }
+    for (const char* unknown : {"PIT99", "PIT37a", "", "PITM_"})
+        EXPECT_EQ(FindPrintBox(unknown), nullptr) << unknown;
+}
+
+TEST_F(PrintPlanTest, TheFormsOfTheSetAreTickedAtStart) {
+    const std::string forms = "[PITOa_1]\r\nP4=2\r\n[PITMa_M]\r\nP1=1\r\n[PIT37a]\r\nP9=X\r\n";
+    writeSet("[MAIN]\r\nPIT=PIT36\r\n[PIT36a]\r\nP6B=[  ]\r\n" + forms);
+    SetDeclarationKind(Declaration::PIT36);
+    // PIT/O only as a further instance, the spouse's PIT/M without joint taxation and a PIT-37
+    // that the set may not hold are not ticked.
+    EXPECT_EQ(BoxesTickedAtStart(), (std::vector<std::string>{"PIT-36"}));
+    EXPECT_TRUE(PrintBoxEnabled(*FindPrintBox("PITB")));
+    EXPECT_FALSE(PrintBoxEnabled(*FindPrintBox("PIT37")));
+    EXPECT_FALSE(PrintBoxEnabled(*FindPrintBox("PITM_M")));
+
+    writeSet("[MAIN]\r\nPIT=PIT36\r\n[PIT36a]\r\nP6B=[X]\r\n" + forms);
+    EXPECT_EQ(BoxesTickedAtStart(), (std::vector<std::string>{"PIT-36", "PIT/M małżonek"}));
+}
+
 } // namespace

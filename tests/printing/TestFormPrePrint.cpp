@@ -28,6 +28,8 @@ private slots:
         TFormPrePrint choice;
         choice.show();
         QCOMPARE(choice.windowTitle(), QStringLiteral("Wybierz formularze"));
+        for (QCheckBox* box : choice.findChildren<QCheckBox*>()) // no caption is cut
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
         QVERIFY(!choice.box("PIT-28")->isEnabled());
         QVERIFY(choice.box("PIT-36")->isChecked());
         QVERIFY(choice.box("PIT/M małżonek")->isEnabled());

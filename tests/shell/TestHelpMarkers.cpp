@@ -4,6 +4,7 @@
 #include "pages/ProgramState.h"
 #include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
+#include "shell/TFormMainToolbar.h"
 #include "shell/TFormOkno_glowne.h"
 #include "store/SetFiles.h"
 #include "store/Windows1250.h"
@@ -45,7 +46,7 @@ void WriteHelpFile(const QString& text) {
     WriteBytes(HelpMarkersFile(), *Windows1250::fromUtf8(lines.toStdString()));
 }
 
-std::unique_ptr<PageWindow> OpenPage(const char* page, const char* section) {
+std::unique_ptr<PageWindow> OpenPageWindow(const char* page, const char* section) {
     auto description = LoadPageDescription(*FindPage(page));
     auto window = std::make_unique<PageWindow>(*FindPage(page), std::move(*description));
     window->setObjectName(QString::fromLatin1(section));
@@ -138,11 +139,11 @@ private slots:
     // title as tool tip; an entry of another page of the form is not shown.
     void markersStandOnTheirPageOnly() {
         WriteHelpFile(kPit37Markers);
-        auto first = OpenPage("PIT37a", "PIT37a");
+        auto first = OpenPageWindow("PIT37a", "PIT37a");
         PlaceHelpMarkers(first.get());
         QCOMPARE(first->markers(kHelpMarkerTag).size(), 1);
 
-        auto second = OpenPage("PIT37b", "PIT37a");
+        auto second = OpenPageWindow("PIT37b", "PIT37a");
         second->verticalScrollBar()->setValue(300);
         PlaceHelpMarkers(second.get());
         const QList<QToolButton*> markers = second->markers(kHelpMarkerTag);
@@ -184,7 +185,7 @@ private slots:
         QFETCH(int, count);
         if (!file.isNull())
             WriteHelpFile(file);
-        auto page = OpenPage("PITOa", section.toLatin1().constData());
+        auto page = OpenPageWindow("PITOa", section.toLatin1().constData());
         PlaceHelpMarkers(page.get());
         QCOMPARE(page->markers(kHelpMarkerTag).size(), count);
     }
@@ -192,14 +193,14 @@ private slots:
     void spouseFormsTakeTheTaxpayersMarkers() {
         WriteHelpFile("[PITMa]\nILE=1\nL1=Część B|1#724#300#pomoc:PIT-M/czesc-B##\n"
                       "[PITMa_M]\nILE=0\n");
-        auto spouse = OpenPage("PITMa", "PITMa_M");
+        auto spouse = OpenPageWindow("PITMa", "PITMa_M");
         PlaceHelpMarkers(spouse.get());
         QCOMPARE(spouse->markers(kHelpMarkerTag).size(), 1);
     }
 
     void aClickOnAMarkerOpensItsTopic() {
         WriteHelpFile(kPit37Markers);
-        auto page = OpenPage("PIT37b", "PIT37a");
+        auto page = OpenPageWindow("PIT37b", "PIT37a");
         PlaceHelpMarkers(page.get());
         QToolButton* marker = page->markers(kHelpMarkerTag).value(0);
         page->ensureWidgetVisible(marker);
@@ -224,6 +225,12 @@ private slots:
 
     // Off removes the markers from every page window; on places them on the active one only;
     // a page window gets its markers again when it is refreshed while active.
+    void clickToolbarButton(const char* action) {
+        QWidget* button = window->toolbarWindow()->buttonFor(window->action(action));
+        QVERIFY2(button && button->isVisible(), action);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
     void theMenuItemSwitchesTheMarkers() {
         WriteHelpFile(kPit37Markers +
                       "[PITOa]\nILE=1\nL1=Część B|1#700#400#pomoc:PIT-O/czesc-B##\n");
@@ -244,11 +251,11 @@ private slots:
         QAction* item = window->action("ActionPomocOnLine");
         QVERIFY(item->isChecked());
 
-        window->openForm("PIT37a");
-        QTRY_VERIFY(window->activePage() &&
-                    window->activePage() == window->pageWindowNamed("PIT37a"));
-        window->openForm("PITOa");
-        QTRY_COMPARE(window->activePage(), window->pageWindowNamed("PITOa"));
+        clickToolbarButton("ActionPIT37");
+        QTRY_VERIFY(window->activePageWindow() &&
+                    window->activePageWindow() == window->pageWindowNamed("PIT37a"));
+        clickToolbarButton("ActionPITO");
+        QTRY_COMPARE(window->activePageWindow(), window->pageWindowNamed("PITOa"));
         PageWindow* pit37 = window->pageWindowNamed("PIT37a");
         PageWindow* pitO = window->pageWindowNamed("PITOa");
         QCOMPARE(pit37->markers(kHelpMarkerTag).size(), 1);
@@ -258,7 +265,7 @@ private slots:
         QVERIFY(!item->isChecked());
         QCOMPARE(pit37->markers(kHelpMarkerTag).size(), 0);
         QCOMPARE(pitO->markers(kHelpMarkerTag).size(), 0);
-        window->refresh(); // switched off, a refresh places none
+        QTest::keyClick(window.get(), Qt::Key_F5); // switched off, a refresh places none
         QCOMPARE(pitO->markers(kHelpMarkerTag).size(), 0);
 
         item->trigger();

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(key("PIT37a", "P35"), std::string("1000,00"));
         QCOMPARE(b->findField("p35")->Caption, std::string("1000,00"));
 
-        window->action("Action3")->trigger(); // "&Zamknij"
+        window->action("ActionZamknij")->trigger(); // "&Zamknij"
         QTRY_COMPARE(window->pageWindows().size(), 0);
         QVERIFY(openPit37('a'));
         window->action("Action_b")->trigger();
@@ -271,7 +271,7 @@ private slots:
         QTRY_VERIFY(!page("PITOa_2"));
         QVERIFY(!Store::instance().sectionExists(DataSetPath(), "PITOa_2"));
 
-        window->action("Action5")->trigger();
+        window->action("ActionZamknijWszystkie")->trigger();
         QTRY_COMPARE(window->pageWindows().size(), 0);
         boxes.answers = {2}; // "Wczytaj" with two saved: the list of saved documents
         clickToolbarButton("ActionPITO");
@@ -284,6 +284,193 @@ private slots:
         Click(list, "btnOtworz");
         QTRY_VERIFY(page("PITOa_1"));
         list->close();
+    }
+
+    // ---- a person filling a return: nothing typed is lost or lands in the wrong place ----
+
+    // Switching sets with an edit open stores the edit in its own set; the new set's file holds
+    // what creating it wrote, and the old set's windows are gone.
+    void journeySwitchSetsWithAnOpenEdit() {
+        startWithNewSet("rbPit37", "rb6a");
+        QVERIFY(openPit37('a'));
+        PageWindow* a = page("PIT37a");
+        type(a, "p9", "KOWALSKI");
+        clickField(a, "p7");
+        QTest::keyClicks(a->editor(), "US KRAKOW");
+        const std::string oldSet = DataSetPath();
+        OnNextModal([](QWidget* dialog) {
+            Click(dialog, "rbPit36");
+            Click(dialog, "rb6b");
+            Click(dialog, "btnOK");
+        });
+        window->action("ActionZestawy")->trigger();
+        QTRY_COMPARE(CurrentSetFile, std::string("4.ip6"));
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        QCOMPARE(Store::instance().readKey(oldSet, "PIT37a", "P7", ""), std::string("US KRAKOW"));
+        const std::string created = ReadBytes(DataSetPath());
+        QVERIFY2(created.find("PIT37a") == std::string::npos, created.c_str());
+        QVERIFY2(created.find("KOWALSKI") == std::string::npos, created.c_str());
+        QVERIFY(!window->action("ActionPIT37")->isVisible());
+        QTRY_VERIFY(window->toolbarWindow()->buttonFor(window->action("ActionPIT36"))->isVisible());
+        clickToolbarButton("ActionPIT36");
+        QTRY_VERIFY(page("PIT36a"));
+        QCOMPARE(key("PIT36a", "P6B"), std::string("[X]"));
+    }
+
+    // The spouse's PIT/M carries the spouse's identification; the taxpayer's stays as it was.
+    void journeySpousesPitMKeepsTheTaxpayersIdentification() {
+        startWithNewSet("rbPit36", "rb6b");
+        clickToolbarButton("ActionPIT36");
+        QTRY_VERIFY(page("PIT36a"));
+        type(page("PIT36a"), "p1", "1111111111");
+        type(page("PIT36a"), "p2", "2222222222");
+        type(page("PIT36a"), "p9", "KOWALSKI");
+        type(page("PIT36a"), "p10", "JAN");
+        clickToolbarButton("ActionPITM");
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->actions().at(1)).center());
+        QTRY_VERIFY(page("PITMa_M") && window->activePageWindow() == page("PITMa_M"));
+        type(page("PITMa_M"), "p4", "ANNA");
+        QCOMPARE(key("PIT36a", "P1"), std::string("1111111111"));
+        QCOMPARE(key("PIT36a", "P9"), std::string("KOWALSKI"));
+        QCOMPARE(key("PIT36a", "P10"), std::string("JAN"));
+        QCOMPARE(key("PITMa_M", "P1"), std::string("2222222222"));
+    }
+
+    // Enter, Tab, Shift+Tab and a click on another field store the same normalised value and
+    // refuse the same text that is no number, on every page.
+    void journeyEveryWayOfLeavingStoresTheSame_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"Enter", "Tab", "Shift+Tab", "click"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void journeyEveryWayOfLeavingStoresTheSame() {
+        QFETCH(QString, way);
+        startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedDialogPresenter::install();
+        auto leave = [&way, this](PageWindow* p, const char* other) {
+            if (way == "Enter")
+                QTest::keyClick(p->editor(), Qt::Key_Return);
+            else if (way == "Tab")
+                QTest::keyClick(p->editor(), Qt::Key_Tab);
+            else if (way == "Shift+Tab")
+                QTest::keyClick(p->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                clickField(p, other);
+        };
+        QVERIFY(openPit37('b'));
+        PageWindow* b = page("PIT37a");
+        clickField(b, "p41");
+        QTest::keyClicks(b->editor(), "1500");
+        leave(b, "p46");
+        QCOMPARE(key("PIT37a", "P41"), std::string("1500,00"));
+        QCOMPARE(key("PIT37a", "P43"), std::string("1500,00")); // recomputed at once
+
+        window->action("Action_a")->trigger();
+        QTRY_VERIFY(page("PIT37a")->page().letter == 'a');
+        PageWindow* a = page("PIT37a");
+        clickField(a, "p5");
+        QTest::keyClicks(a->editor(), "12%");
+        leave(a, "p7");
+        QCOMPARE(boxes.calls.size(), 1);
+        QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja - Błąd"));
+        QVERIFY(a->editor()->isVisible());
+        QCOMPARE(a->currentField(), std::string("p5"));
+        QCOMPARE(a->editor()->text(), QStringLiteral("12%"));
+        QCOMPARE(key("PIT37a", "P5"), std::string("(brak)"));
+        a->editor()->setText(QStringLiteral("3"));
+        leave(a, "p7");
+        QCOMPARE(key("PIT37a", "P5"), std::string("3"));
+    }
+
+    // Printing reads the set: the value waiting in the editor goes in first.
+    void journeyCtrlPPrintsTheEditInProgress() {
+        startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedDialogPresenter::install();
+        boxes.answers = {2}; // no check of the whole return
+        QVERIFY(openPit37('b'));
+        PageWindow* b = page("PIT37a");
+        clickField(b, "p33");
+        QTest::keyClicks(b->editor(), "700");
+        OnNextModal([](QWidget* choice) { Click(choice, "btnAnuluj"); });
+        QTest::keyClick(b->editor(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(key("PIT37a", "P33"), std::string("700,00"));
+        QCOMPARE(key("PIT37a", "P35"), std::string("700,00"));
+        QVERIFY(boxes.calls.value(0).text.startsWith("Czy chcesz sprawdzić"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The editor takes the focus as the Tab is handled, so keys typed at once land in the next
+    // field even when the page scrolls to it.
+    void journeyKeysTypedAtOnceAfterTabLandInTheNextField() {
+        startWithNewSet("rbPit37", "rb6a");
+        window->resize(900, 400); // p7 lies below the visible part of page 1
+        QVERIFY(openPit37('a'));
+        PageWindow* a = page("PIT37a");
+        clickField(a, "p1");
+        QTest::keyClicks(QApplication::focusWidget(), "1234567890");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to p5
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to p7, out of sight
+        QTest::keyClicks(QApplication::focusWidget(), "US KRAKOW");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(key("PIT37a", "P1"), std::string("1234567890"));
+        QCOMPARE(key("PIT37a", "P5"), std::string("2"));
+        QCOMPARE(key("PIT37a", "P7"), std::string("US KRAKOW"));
+        QCOMPARE(a->currentField(), std::string("p9"));
+    }
+
+    // One click on a field of a page that is not active opens its editor and keeps it.
+    void journeyFirstClickOnAnInactivePageKeepsItsEditor() {
+        startWithNewSet("rbPit37", "rb6a");
+        QVERIFY(openPit37('a'));
+        clickToolbarButton("ActionPITD");
+        QTRY_VERIFY(page("PITDa") && window->activePageWindow() == page("PITDa"));
+        PageWindow* a = page("PIT37a");
+        clickField(a, "p9");
+        QTRY_COMPARE(window->activePageWindow(), a);
+        QTest::qWait(50);
+        QVERIFY(a->editor()->isVisible());
+        QCOMPARE(a->currentField(), std::string("p9"));
+        QTest::keyClicks(QApplication::focusWidget(), "NOWAK");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(key("PIT37a", "P9"), std::string("NOWAK"));
+
+        QTest::mouseClick(page("PITDa")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(window->activePageWindow(), page("PITDa")); // a click on the sheet
+    }
+
+    // The keys of the form toolbar work as keys; the toolbar's row never moves the workspace.
+    void journeyShortcutKeys() {
+        startWithNewSet("rbPit37", "rb6a");
+        const auto workspaceTop = [this] {
+            return window->mdiArea()->mapTo(window.get(), QPoint(0, 0)).y();
+        };
+        const int top = workspaceTop();
+        QVERIFY(openPit37('a'));
+        QCOMPARE(workspaceTop(), top);
+        QVERIFY(window->messagesPanel()->markup().contains("Brak komunikatów"));
+        QTest::keyClick(page("PIT37a"), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(window->messagesPanel()->markup().contains("Wybierz sposób opodatkowania") ||
+                    window->messagesPanel()->markup().contains("W formularzu występują błędy"));
+        window->messagesPanel()->setMarkup(QString());
+        QTest::keyClick(page("PIT37a"), Qt::Key_F5);
+        QTRY_VERIFY(window->messagesPanel()->markup().contains("W formularzu występują błędy"));
+
+        auto& boxes = ScriptedDialogPresenter::install();
+        boxes.answers = {2};
+        OnNextModal([](QWidget* choice) { Click(choice, "btnAnuluj"); });
+        QTest::keyClick(page("PIT37a"), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(boxes.calls.size() == 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        QTest::keyClick(page("PIT37a"), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(window->pageWindows().size(), 0);
+        QCOMPARE(workspaceTop(), top);
     }
 
     void messageLinksShowAndCorrectFields() {
@@ -336,7 +523,7 @@ private slots:
         startWithNewSet("rbPit37", "rb6a");
         Store::instance().writeKey(DataSetPath(), "PIT37a", "P87", "10,00");
         QVERIFY(openPit37('a'));
-        window->action("ActionTestBierz")->trigger(); // F5
+        window->action("ActionSprawdzFormularz")->trigger(); // F5
         PageWindow* a = page("PIT37a");
         QVERIFY(window->messagesPanel()->markup().contains("Poz.87"));
         QCOMPARE(a->markers(90).size(), 1); // p8a (Poz.8); p87 is on page b
@@ -344,7 +531,7 @@ private slots:
         QCOMPARE(a->markers(90)[0]->geometry().topLeft(), QPoint(p8a.left + 10, p8a.top - 20));
         window->action("Action_b")->trigger();
         QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
-        window->action("ActionTestBierz")->trigger();
+        window->action("ActionSprawdzFormularz")->trigger();
         QCOMPARE(page("PIT37a")->markers(90).size(), 3); // p87, p91 and p93
     }
 
@@ -383,27 +570,12 @@ private slots:
         type(b, "p34", "100");
         clickField(b, "p34");
         b->editor()->clear();
-        clickField(b, "p37"); // emptied and another field clicked: "0", recomputed at once
-        QCOMPARE(key("PIT37a", "P34"), std::string("0"));
+        clickField(b, "p37"); // emptied and another field clicked: as Enter, recomputed at once
+        QCOMPARE(key("PIT37a", "P34"), std::string("0,00"));
         QCOMPARE(key("PIT37a", "P36"), std::string("0,00"));
     }
 
-    void pageOneOfPit37KeepsAClickedAwayValueForTheNextCommit() {
-        startWithNewSet("rbPit37", "rb6a");
-        PageWindow* a = openPit37('a');
-        QVERIFY(a);
-        clickField(a, "p5");
-        a->editor()->clear();
-        clickField(a, "p7");
-        QCOMPARE(a->findField("p5")->Caption, std::string("0"));
-        QCOMPARE(key("PIT37a", "P5"), std::string("(brak)")); // not yet committed
-        QTest::keyClicks(a->editor(), "US");
-        QTest::keyClick(a->editor(), Qt::Key_Return);
-        QCOMPARE(key("PIT37a", "P5"), std::string("0"));
-        QCOMPARE(key("PIT37a", "P7"), std::string("US"));
-    }
-
-    void pitZKeepsAnEmptiedAmount() {
+    void clickingAwayCommitsOnEveryPage() {
         startWithNewSet("rbPit36", "rb6a");
         auto& boxes = ScriptedDialogPresenter::install();
         boxes.answers = {1}; // "&TAK" to the PIT/Z question
@@ -415,7 +587,8 @@ private slots:
         clickField(z, "p6");
         z->editor()->clear();
         clickField(z, "p10");
-        QCOMPARE(z->findField("p6")->Caption, std::string("50,00"));
+        QCOMPARE(z->findField("p6")->Caption, std::string("0,00"));
+        QCOMPARE(key("PITZa", "P6"), std::string("0,00"));
     }
 
     void pit36TabGoesThroughP1311() {
@@ -470,7 +643,7 @@ private slots:
             QCOMPARE(choice->windowTitle(), QStringLiteral("Wybierz formularze"));
             Click(choice, "btnDrukuj");
         });
-        window->action("Action2")->trigger();
+        window->action("ActionDrukuj")->trigger();
         QCOMPARE(boxes.calls[0].text, QStringLiteral("Czy chcesz sprawdzić całość zeznania "
                                                      "(deklarację główną i załączniki)?"));
         TPrevForm* preview = nullptr;
@@ -488,7 +661,7 @@ private slots:
         clickToolbarButton("ActionRazemOsobno");
         clickToolbarButton("ActionRazemOsobno");
         QVERIFY(openPit37('a'));
-        window->action("Action5")->trigger(); // "Z&amknij wszystkie"
+        window->action("ActionZamknijWszystkie")->trigger(); // "Z&amknij wszystkie"
         QTRY_COMPARE(window->pageWindows().size(), 0);
         int simulators = 0;
         for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())

@@ -55,7 +55,8 @@ private slots:
         QVERIFY(!print->isVisible());
         QCOMPARE(close->text(), QStringLiteral("&Ok"));
         QCOMPARE(checking.windowTitle(), QStringLiteral("Komunikaty zbiorcze"));
-        QTest::mouseClick(close, Qt::LeftButton);
+        QTest::keyClick(&checking, Qt::Key_Return); // Enter closes it
+        QVERIFY(!checking.isVisible());
         QCOMPARE(checking.result(), int(QDialog::Rejected));
 
         TFormPrePrintKom printing("x", TFormPrePrintKom::Mode::Printing);

@@ -1,8 +1,10 @@
 #include "TempFolder.h"
+#include "ScriptedDialogPresenter.h"
 #include "pages/ProgramState.h"
 #include "shell/TSplashScreen.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,7 +37,7 @@ class TestSplashScreen : public QObject {
 
     void showAndFadeIn(TSplashScreen& splash) {
         splash.show();
-        QTRY_VERIFY(button(splash, "JvXPButton1")->isVisible());
+        QTRY_VERIFY(button(splash, "StartButton")->isVisible());
     }
 
 private slots:
@@ -49,7 +51,8 @@ private slots:
         connect(&splash, &TSplashScreen::fadeStepShown, this, [&](int step) {
             QCOMPARE(step, steps);
             ++steps;
-            for (const char* name : {"JvXPButton1", "JvXPButton2", "JvXPButton3", "JvXPButton4"})
+            for (const char* name : {"StartButton", "CheckUpdateButton", "MakerServiceButton",
+                                     "CommercialVersionButton"})
                 buttonsHiddenWhileFading =
                     buttonsHiddenWhileFading && !button(splash, name)->isVisible();
             if (step == 8) { // halfway: each byte is half of the artwork's
@@ -61,26 +64,44 @@ private slots:
         QCOMPARE(steps, TSplashScreen::kFadeSteps);
         QVERIFY(buttonsHiddenWhileFading);
         QCOMPARE(splash.canvas(), splash.artwork());
-        QCOMPARE(button(splash, "JvXPButton1")->text(), QStringLiteral("Uruchom\nprogram"));
-        QCOMPARE(button(splash, "JvXPButton4")->text(),
+        QCOMPARE(button(splash, "StartButton")->text(), QStringLiteral("Uruchom\nprogram"));
+        QCOMPARE(button(splash, "CommercialVersionButton")->text(),
                  QStringLiteral("    Wersja programu do zastosowań komercyjnych"));
     }
 
     void runButtonClosesWithResult1() {
         TSplashScreen splash;
         showAndFadeIn(splash);
-        QTest::mouseClick(button(splash, "JvXPButton1"), Qt::LeftButton);
+        QTest::mouseClick(button(splash, "StartButton"), Qt::LeftButton);
         QCOMPARE(splash.splashResult(), 1);
         QVERIFY(!splash.isVisible());
     }
 
     void updateButtonClosesWithResult2() {
-        ProgramFolder = "/nonexistent-velunor/"; // starting the updater may fail: no matter
+        TempFolder folder;
+        WriteBytes(folder.file("velupd"), "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(QString::fromStdString(folder.file("velupd")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ProgramFolder = folder.path();
         TSplashScreen splash;
         showAndFadeIn(splash);
-        QTest::mouseClick(button(splash, "JvXPButton2"), Qt::LeftButton);
+        QTest::mouseClick(button(splash, "CheckUpdateButton"), Qt::LeftButton);
         QCOMPARE(splash.splashResult(), 2);
         QVERIFY(!splash.isVisible());
+    }
+
+    void anUpdaterThatCannotStartIsReportedAndTheSplashStays() {
+        auto& boxes = ScriptedDialogPresenter::install();
+        ProgramFolder = "/nonexistent-velunor/";
+        TSplashScreen splash;
+        showAndFadeIn(splash);
+        QTest::mouseClick(button(splash, "CheckUpdateButton"), Qt::LeftButton);
+        QCOMPARE(boxes.calls.size(), 1);
+        QVERIFY(boxes.calls[0].text.contains(QStringLiteral("Nie można uruchomić programu "
+                                                            "aktualizacji")));
+        QCOMPARE(splash.splashResult(), 0);
+        QVERIFY(splash.isVisible());
+        RestoreDefaultDialogPresenter();
     }
 
     // The addresses are the settings of velunor.ini beside the program.
@@ -93,8 +114,8 @@ private slots:
         UrlCatcher urls;
         TSplashScreen splash;
         showAndFadeIn(splash);
-        QTest::mouseClick(button(splash, "JvXPButton3"), Qt::LeftButton);
-        QTest::mouseClick(button(splash, "JvXPButton4"), Qt::LeftButton);
+        QTest::mouseClick(button(splash, "MakerServiceButton"), Qt::LeftButton);
+        QTest::mouseClick(button(splash, "CommercialVersionButton"), Qt::LeftButton);
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(100, 40));
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(700, 70));
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 570));

@@ -105,6 +105,22 @@ private slots:
         QCOMPARE(ended.count(), 0);
     }
 
+    // The first click of a double click must not move the list under the second one.
+    void aDoubleClickOnASavedSetOpensItAtOnce() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT38\r\n");
+        TFormHis dialog;
+        dialog.show();
+        click(dialog, "rbPit37"); // with the ways of taxation shown
+        QListWidget* list = dialog.savedSets();
+        const QPoint before = list->mapTo(&dialog, QPoint(0, 0));
+        const QPoint item = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+        QCOMPARE(list->mapTo(&dialog, QPoint(0, 0)), before);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrentSetFile, std::string("1.ip6"));
+    }
+
     void deletingASetAsksFirst() {
         saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
         saveSet(2, "[MAIN]\r\nPIT=PIT40\r\n");

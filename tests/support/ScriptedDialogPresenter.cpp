@@ -14,7 +14,8 @@ void ScriptedDialogPresenter::showInfo(const QString& caption, const QString& te
 
 int ScriptedDialogPresenter::showChoose(const QString& caption, const QString& text,
                                         const QString& button1, const QString& button2,
-                                        const QString& button3) {
-    calls.append({Call::Choose, caption, text, {}, 0, {button1, button2, button3}});
+                                        const QString& button3, int defaultButton) {
+    calls.append(
+        {Call::Choose, caption, text, {}, 0, {button1, button2, button3}, defaultButton});
     return answers.isEmpty() ? -1 : answers.takeFirst();
 }

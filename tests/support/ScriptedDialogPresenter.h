@@ -17,9 +17,10 @@ public:
         Operation operation = Info;
         QString caption;
         QString text;
-        QString kind;        // Info only
-        int option = 0;      // Info only
-        QStringList buttons; // Choose only: the three captions as given
+        QString kind;          // Info only
+        int option = 0;        // Info only
+        QStringList buttons;   // Choose only: the three captions as given
+        int defaultButton = 0; // Choose only
     };
 
     // Makes a new one the process-wide presenter; it lives until the next SetDialogPresenter
@@ -30,7 +31,7 @@ public:
                   int option) override;
     // Takes the next queued answer; -1 (closed without a button) when none is left.
     int showChoose(const QString& caption, const QString& text, const QString& button1,
-                   const QString& button2, const QString& button3) override;
+                   const QString& button2, const QString& button3, int defaultButton) override;
 
     QList<Call> calls;
     QList<int> answers;

@@ -1,0 +1,61 @@
+#include "cli/PdfCommand.h"
+
+#include "printing/ReturnPdf.h"
+
+#include <QGuiApplication>
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+// The names of a comma-separated list; nothing when one of them is empty.
+std::optional<std::vector<std::string>> FormList(const std::string& list) {
+    std::vector<std::string> names;
+    std::istringstream items(list + ",");
+    for (std::string name; std::getline(items, name, ',');) {
+        if (name.empty())
+            return std::nullopt;
+        names.push_back(name);
+    }
+    return names;
+}
+
+// velcli says only what it has to say: Qt's own notes about the environment stay out of stderr.
+void QuietQt(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int PdfCommand(const std::vector<std::string>& args, std::ostream& err) {
+    if (args.size() != 2 && args.size() != 4) {
+        err << "Podaj plik zestawu i plik PDF, a po --forms listę formularzy.\n";
+        return kUsageError;
+    }
+    std::vector<std::string> forms;
+    if (args.size() == 4) {
+        const auto list = args[2] == "--forms" ? FormList(args[3]) : std::nullopt;
+        if (!list) {
+            err << "Po --forms podaj formularze rozdzielone przecinkami, np. PIT37,PITO,PITD.\n";
+            return kUsageError;
+        }
+        forms = *list;
+    }
+    // The pages are drawn without a display; fonts come from fontconfig all the same.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    int argc = 1;
+    char name[] = "velcli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    std::string error;
+    if (!WriteReturnPdf(args[0], args[1], forms, error)) {
+        err << error << '\n';
+        return kFailure;
+    }
+    return kSuccess;
+}

@@ -1,0 +1,103 @@
+#include "printing/ReturnPdf.h"
+
+#include "calc/WholeReturnCheck.h"
+#include "formengine/PdfExport.h"
+#include "formengine/ReportOutput.h"
+#include "formengine/TKVBForm.h"
+#include "formengine/TPages.h"
+#include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
+#include "printing/PageReport.h"
+#include "printing/PrintPlan.h"
+#include "store/Store.h"
+#include "store/StoreBatch.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// The captions of the boxes to print, or nothing with the reason in `error`.
+std::optional<std::vector<std::string>>
+ChosenBoxes(const std::vector<std::string>& forms, const std::string& setPath, std::string& error) {
+    if (forms.empty())
+        return BoxesTickedAtStart();
+    std::vector<std::string> captions;
+    for (const std::string& name : forms) {
+        const PrintBox* box = FindPrintBox(name);
+        if (!box) {
+            error = "Nieznany formularz: " + name + ".";
+            return std::nullopt;
+        }
+        if (!PrintBoxEnabled(*box)) {
+            error = "Formularza " + box->caption + " nie można drukować w zestawie " + setPath +
+                    " (" + std::string(DeclarationText(DeclarationKind)) + ").";
+            return std::nullopt;
+        }
+        captions.push_back(box->caption);
+    }
+    return captions;
+}
+
+bool PreparePages(const std::vector<PrintedPage>& printed, TPages& pages, std::string& error) {
+    std::vector<PageReport> copies;
+    for (const PrintedPage& page : printed) {
+        auto copy = MakePageReport(page);
+        if (!copy) {
+            error = "Strony " + page.className + " nie można przygotować do wydruku.";
+            return false;
+        }
+        copies.push_back(std::move(*copy));
+    }
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        PrepareMode mode = PrepareMode::Middle;
+        if (copies.size() == 1)
+            mode = PrepareMode::Alone;
+        else if (i == 0)
+            mode = PrepareMode::First;
+        else if (i + 1 == copies.size())
+            mode = PrepareMode::Last;
+        PrepareReport(*copies[i].report, pages, mode);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteReturnPdf(const std::string& setPath, const std::string& pdfPath,
+                    const std::vector<std::string>& forms, std::string& error) {
+    if (!std::filesystem::is_regular_file(setPath)) {
+        error = "Nie ma pliku zestawu " + setPath + ".";
+        return false;
+    }
+    const Declaration kind =
+        DeclarationFromText(Store::instance().readKey(setPath, "MAIN", "PIT", ""));
+    if (kind == Declaration::None) {
+        error = "Plik " + setPath + " nie jest zestawem danych zeznania (brak rodzaju w MAIN/PIT).";
+        return false;
+    }
+    UseDataSetFile(setPath);
+    SetDeclarationKind(kind);
+    const auto boxes = ChosenBoxes(forms, setPath, error);
+    if (!boxes)
+        return false;
+    const std::vector<PrintedPage> printed = PrintedPages(*boxes);
+    if (printed.empty()) {
+        error = "W zestawie " + setPath + " nie ma formularzy do wydruku.";
+        return false;
+    }
+    TPages pages;
+    {
+        StoreBatch recomputed; // never committed: the set file stays as it was
+        CheckWholeReturn();
+        if (!PreparePages(printed, pages, error))
+            return false;
+    }
+    QString written;
+    if (!WritePagesToPdf(pages, QString::fromStdString(pdfPath),
+                         QString::fromStdString(ReturnTitle(setPath)), written)) {
+        error = written.toStdString();
+        return false;
+    }
+    return true;
+}

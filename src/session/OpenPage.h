@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pages/AvailabilityRules.h"
+
+#include <string>
+#include <string_view>
+
+struct PageInfo;
+
+// An open page window as the return session sees it: the instance section it shows, its page,
+// and the transfer of its fields to and from that section.
+class OpenPage : public FieldAvailability {
+public:
+    // The section of the form instance; the window keeps it while it switches pages.
+    virtual std::string section() const = 0;
+    virtual const PageInfo& page() const = 0;
+    // The text a field of the page shows now; empty for a field the page has not.
+    virtual std::string fieldText(std::string_view field) const = 0;
+    // Every field of the page into its section, and back.
+    virtual void save() = 0;
+    virtual void load() = 0;
+
+    enum class OpenEdit { None, Stored, Refused };
+    // Stores an edit still open on the page as leaving its editor does, without the commit
+    // cycle (the caller runs it). Refused: the text is no value of the field; the editor stays
+    // open with it.
+    virtual OpenEdit storeOpenEdit() = 0;
+};

@@ -1,0 +1,239 @@
+#include "session/ReturnSession.h"
+
+#include "calc/Calculations.h"
+#include "calc/WholeReturnCheck.h"
+#include "pages/AttachmentOwner.h"
+#include "pages/FieldHelpers.h"
+#include "pages/PageCatalogue.h"
+#include "pages/ProgramState.h"
+#include "pages/Taxation.h"
+#include "session/OpenPage.h"
+#include "session/ReturnView.h"
+#include "store/FormInstances.h"
+#include "store/Store.h"
+#include "store/StoreBatch.h"
+#include "transfers/Identification.h"
+
+namespace {
+
+const std::string kYes = "&TAK";
+const std::string kNo = "&NIE";
+
+const std::string kPitZQuestion =
+    "\r\nZałącznik PIT/Z wypełniają podatnicy korzystający z tzw. \"kredytu "
+    "podatkowego\".\r\n\r\nZe względu na charakter załącznika (występujące pomiędzy PIT/Z, a "
+    "PIT/B\r\nzaawansowane powiązania) - dla zeznania, do którego dołączono PIT/Z,\r\nnie "
+    "będzie dostępna funkcja podpowiadania - przenoszenia danych - na i z \r\nzałączników "
+    "PIT/Z i PIT/B.\r\nDane te należy odpowiednio zsumować i uzupełnić ręcznie.\r\n\r\nCzy "
+    "chcesz wypełnić załącznik PIT/Z?";
+
+std::string newOrLoadQuestion(std::string_view form) {
+    const std::string f(form);
+    return "Dla bieżącego zeznania wypełniono już załącznik " + f +
+           ".\r\nAby otworzyć wypełniony załącznik " + f + " wybierz Wczytaj.\r\nAby wypełnić " +
+           "kolejny załącznik " + f + " wybierz Nowy.";
+}
+
+const FormRow& formOf(const OpenPage& page) {
+    return *FormOfSection(page.section());
+}
+
+// PIT/B and PIT/ZG belong to a person by their own p1; their identification follows once linked.
+bool ownedByPerson(const OpenPage& page) {
+    return page.page().linked;
+}
+
+} // namespace
+
+ReturnSession::ReturnSession(ReturnView& view)
+    : view_(view) {}
+
+// ---- the commit cycle ----
+
+void ReturnSession::commit(OpenPage& page) {
+    StoreBatch batch;
+    const bool owned = ownedByPerson(page);
+    if (owned)
+        linkOwner(page);
+    const bool linkedBefore = owned && AttachmentLinked(page.section());
+    page.save();
+    RecomputeForm(page.section());
+    applyAvailabilityRules();
+    bool copied = false;
+    if (owned && AttachmentLinked(page.section())) {
+        PropagateIdentification(linkedBefore ? FormIndex(formOf(page).form) : DeclarationIndex(),
+                                linkedBefore ? page.section() : std::string());
+        copied = true;
+    } else if (!owned) {
+        copied = propagateIdentification(page);
+    }
+    batch.commit();
+    if (copied)
+        reloadAll();
+    view_.refresh();
+    page.load();
+}
+
+// The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
+// the spouse's, which land in the spouse's fields and never over the taxpayer's.
+bool ReturnSession::propagateIdentification(OpenPage& page) {
+    if (page.page().copyIndex < 0)
+        return false;
+    PropagateIdentification(FormIndex(formOf(page).form), "");
+    return true;
+}
+
+void ReturnSession::linkOwner(OpenPage& page) {
+    LinkAttachmentOwner(
+        page.section(), formOf(page).form == Form::PITZG, page.fieldText("p1"), [this] {
+            return view_.ask("Dla kogo wystawiany jest formularz?", {"podatnik", "małżonek"}, 1);
+        });
+}
+
+void ReturnSession::recompute(const std::string& section) {
+    StoreBatch batch;
+    RecomputeForm(section);
+    applyAvailabilityRules();
+    batch.commit();
+}
+
+void ReturnSession::activate(OpenPage& page) {
+    StoreBatch batch;
+    RecomputeForm(page.section());
+    applyAvailabilityRules();
+    page.load();
+    batch.commit();
+    view_.refresh();
+}
+
+bool ReturnSession::commitOpenEdit() {
+    OpenPage* page = view_.activePage();
+    if (!page)
+        return true;
+    switch (page->storeOpenEdit()) {
+    case OpenPage::OpenEdit::Refused:
+        return false;
+    case OpenPage::OpenEdit::Stored:
+        commit(*page);
+        return true;
+    case OpenPage::OpenEdit::None:
+        return true;
+    }
+    return true;
+}
+
+void ReturnSession::applyAvailabilityRules() {
+    for (OpenPage* page : view_.openPages())
+        ApplyAvailabilityRules(page->section(), *page);
+}
+
+void ReturnSession::reloadAll() {
+    for (OpenPage* page : view_.openPages())
+        page->load();
+}
+
+// ---- opening and deleting ----
+
+bool ReturnSession::asksWhoseCopy(Form form) const {
+    return (form == Form::PITM || form == Form::PITX) && JointTaxation();
+}
+
+void ReturnSession::runFormAction(Form form) {
+    const FormRow& row = FormRowOf(form);
+    const std::string page(row.firstPage);
+    if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] && !SectionExists("PITZa") &&
+        view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
+        return;
+    if (!row.severalCopies) {
+        for (OpenPage* open : view_.openPages())
+            if (open->section() == page) {
+                view_.showInstance(page, page);
+                return;
+            }
+    }
+    if (row.identificationOnOpen) {
+        StoreBatch batch;
+        CopyIdentification(-1, FormIndex(form), "", "", true);
+        batch.commit();
+    }
+    openForm(page);
+}
+
+void ReturnSession::openForm(const std::string& firstPage) {
+    const auto found = Store::instance().listInstances(DataSetPath(), firstPage);
+    const FormRow* form = FormWithFirstPage(firstPage);
+    if (found.empty()) {
+        if (form && form->form == Form::PITO) {
+            StoreBatch batch;
+            WriteField("P4", "1", "PITOa");
+            CopyIdentification(-1, FormIndex(Form::PITO), "", "", true);
+            batch.commit();
+        }
+        view_.showInstance(firstPage, firstPage);
+        return;
+    }
+    int answer = 2; // "Wczytaj"
+    if (form && form->severalCopies)
+        answer = view_.ask(newOrLoadQuestion(form->caption), {"Nowy", "Wczytaj", "Anuluj"}, 2);
+    if (answer == 1)
+        openNewInstance(firstPage);
+    else if (answer == 2)
+        openSavedInstances(firstPage, found);
+}
+
+void ReturnSession::openNewInstance(const std::string& firstPage) {
+    std::vector<std::string> openNames;
+    for (OpenPage* page : view_.openPages())
+        openNames.push_back(page->section());
+    const std::string section = FirstFreeInstanceName(DataSetPath(), firstPage, openNames);
+    if (firstPage == "PITOa") {
+        StoreBatch batch;
+        CreatePitOInstance(DataSetPath(), section);
+        batch.commit();
+    }
+    view_.showInstance(firstPage, section);
+}
+
+void ReturnSession::openSavedInstances(const std::string& firstPage,
+                                       const std::vector<std::string>& found) {
+    const FormRow* form = FormWithFirstPage(firstPage);
+    if (form && form->severalCopies && found.size() >= 2) {
+        if (form->form == Form::PITO)
+            view_.chooseInstance(firstPage, found, {"P4", "P5", "P6"}, "załącznik nr %s %s, %s");
+        else
+            view_.chooseInstance(firstPage, found, {"P4", "P5", "P1"}, "%s %s, %s");
+        return;
+    }
+    for (const std::string& section : found) {
+        // The spouse's PIT/M and PIT/X have actions of their own.
+        if ((firstPage == "PITMa" || firstPage == "PITXa") && section != firstPage)
+            continue;
+        view_.showInstance(firstPage, section);
+    }
+}
+
+bool ReturnSession::deleteInstance(OpenPage& page) {
+    const std::string section = page.section();
+    Store& store = Store::instance();
+    if (formOf(page).form == Form::PITO &&
+        ReadFieldNumber("P4", "0", section) != store.countInstances(DataSetPath(), "PITOa")) {
+        view_.inform("Usunięcie tego załącznika spowodowałoby powstanie luki w numeracji "
+                     "załączników.\r\nMożliwe jest usunięcie załącznika PIT/O, oznaczonego "
+                     "najwyższym numerem (usuwanie od końca).");
+        return false;
+    }
+    if (view_.ask("Czy na pewno chcesz usunąć formularz z zestawu?", {kYes, kNo}, 2) != 1)
+        return false;
+    store.deleteCommand(DataSetPath(), "DELETE", section);
+    return true;
+}
+
+std::optional<std::string> ReturnSession::checkWholeReturn() {
+    if (!commitOpenEdit())
+        return std::nullopt;
+    StoreBatch batch;
+    std::string text = CheckWholeReturn();
+    batch.commit();
+    reloadAll();
+    return text;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "catalogue/FormCatalogue.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class OpenPage;
+class ReturnView;
+
+// The workflow of filling a return, without windows: the commit cycle of an edit, opening,
+// deleting and checking the forms of the open set, and what must be stored before an action
+// reads the set. Questions go to the user through the view.
+class ReturnSession {
+public:
+    explicit ReturnSession(ReturnView& view);
+
+    // The commit cycle of an edit stored on the page: save the page, recompute its form, apply
+    // the availability rules, copy the identification into the other forms, write the set to
+    // disk, refresh, load the page.
+    void commit(OpenPage& page);
+    // Runs the calculation of the form of the section on it and writes the set to disk.
+    void recompute(const std::string& section);
+    // A page window became active: recompute its form, load it, refresh.
+    void activate(OpenPage& page);
+    // Stores and commits the edit open on the active page. False when its text was refused;
+    // the action that asked must not go on.
+    bool commitOpenEdit();
+
+    // Whether the action of PIT/M or PIT/X first asks for the taxpayer's or the spouse's copy.
+    bool asksWhoseCopy(Form form) const;
+    // A form action once the taxpayer or spouse is chosen: the PIT/Z question, an open window
+    // brought to the front, the declaration's identification copied in, then openForm.
+    void runFormAction(Form form);
+    // Shows the form's instances: the first one created, a new one or a saved one (PIT/B, PIT/O
+    // and PIT/ZG ask which).
+    void openForm(const std::string& firstPage);
+    // "&Usuń": erases the page's instance after the questions. True when it is gone and its
+    // window must close.
+    bool deleteInstance(OpenPage& page);
+    // "Sprawdź zeznanie": the messages of every form of the set; nothing when the open edit was
+    // refused.
+    std::optional<std::string> checkWholeReturn();
+
+private:
+    void applyAvailabilityRules();
+    void reloadAll();
+    bool propagateIdentification(OpenPage& page);
+    void linkOwner(OpenPage& page);
+    void openNewInstance(const std::string& firstPage);
+    void openSavedInstances(const std::string& firstPage, const std::vector<std::string>& found);
+
+    ReturnView& view_;
+};

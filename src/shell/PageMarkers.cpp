@@ -1,0 +1,85 @@
+#include "shell/PageMarkers.h"
+
+#include "calc/WarnedFields.h"
+#include "formengine/TKVBEditField.h"
+#include "pages/PageWindow.h"
+#include "pages/SheetView.h"
+#include "shell/Balloon.h"
+#include "transfers/PendingTransfer.h"
+#include "transfers/RuleEvaluation.h"
+
+#include <QToolButton>
+
+namespace {
+
+class RulePageOf : public RulePage {
+public:
+    explicit RulePageOf(const PageWindow& window)
+        : window_(window) {}
+    std::string windowName() const override { return window_.objectName().toStdString(); }
+    bool hasField(std::string_view field) const override {
+        return window_.findField(field) != nullptr;
+    }
+    bool fieldAvailable(std::string_view field) const override {
+        return window_.isAvailable(field);
+    }
+
+private:
+    const PageWindow& window_;
+};
+
+QPoint markerPlace(const TKVBEditField& field, int offset) {
+    const SheetRect r = field.SheetBounds();
+    return {r.left + offset, r.top - 20};
+}
+
+// A clicked hint marker shrinks to 10 x 10 in its bottom-right corner.
+void shrink(QToolButton* marker) {
+    if (marker->width() > 10)
+        marker->setGeometry(marker->geometry().right() - 9, marker->geometry().bottom() - 9, 10,
+                            10);
+}
+
+Balloon* balloonOf(PageWindow& window) {
+    auto* balloon = window.sheet()->findChild<Balloon*>();
+    return balloon ? balloon : new Balloon(window.sheet());
+}
+
+} // namespace
+
+void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTransfer) {
+    window.removeMarkers(91);
+    for (const RuleMarker& rule : EvaluateTransferRules(RulePageOf(window))) {
+        const TKVBEditField* field = window.findField(rule.field);
+        const QString hint = QString::fromStdString(rule.toolTip);
+        QToolButton* marker =
+            window.addMarker(91, QStringLiteral("i"), Qt::blue, markerPlace(*field, 30), hint);
+        const bool transfer = rule.kind == RuleMarkerKind::Transfer;
+        QObject::connect(marker, &QToolButton::clicked, marker,
+                         [&window, marker, hint, transfer, applyTransfer] {
+                             shrink(marker);
+                             const RuleBalloon text = transfer
+                                                          ? ClickTransferMarker(hint.toStdString())
+                                                          : InformationBalloon(hint.toStdString());
+                             balloonOf(window)->showAt(marker->geometry().bottomRight(),
+                                                       QString::fromStdString(text.title),
+                                                       QString::fromStdString(text.text),
+                                                       transfer ? applyTransfer : nullptr);
+                         });
+    }
+}
+
+void PlaceWarningMarkers(PageWindow& window, const ValidationMessages& list,
+                         const std::function<void()>& clicked) {
+    window.removeMarkers(90);
+    const auto pageHasField = [&window](std::string_view name) { return window.hasField(name); };
+    for (const std::string& name : WarnedFields(list, pageHasField)) {
+        const TKVBEditField* field = window.findField(name);
+        QToolButton* marker = window.addMarker(90, QStringLiteral("!"), Qt::red,
+                                               markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
+        QObject::connect(marker, &QToolButton::clicked, marker, [marker, clicked] {
+            clicked();
+            marker->hide();
+        });
+    }
+}

@@ -1,0 +1,58 @@
+#include "shell/ReturnPrinting.h"
+
+#include "formengine/TKVBForm.h"
+#include "formengine/TPrevForm.h"
+#include "msgbox/ChoiceBox.h"
+#include "msgbox/InfoBox.h"
+#include "pages/ProgramState.h"
+#include "pages/SetCatalogue.h"
+#include "printing/PrintPlan.h"
+#include "printing/TFormPrePrint.h"
+#include "session/ReturnSession.h"
+#include "shell/TFormPrePrintKom.h"
+
+ReturnPrinting::ReturnPrinting(QWidget* window, ReturnSession& session)
+    : QObject(window)
+    , window_(window)
+    , session_(session) {}
+
+ReturnPrinting::~ReturnPrinting() = default;
+
+void ReturnPrinting::print() {
+    if (!session_.commitOpenEdit())
+        return;
+    const int answer = ChoiceBox(QStringLiteral("Czy chcesz sprawdzić całość zeznania "
+                                                "(deklarację główną i załączniki)?"),
+                                 QStringLiteral("&TAK"), QStringLiteral("&NIE"));
+    const auto text = session_.checkWholeReturn();
+    if (!text)
+        return;
+    if (answer == 1 &&
+        TFormPrePrintKom(QString::fromStdString(*text), TFormPrePrintKom::Mode::Printing, window_)
+                .exec() != QDialog::Accepted)
+        return;
+    TFormPrePrint choice(window_);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    if (preview_)
+        preview_->close(); // the copies it shows are about to go
+    printList_.clear();
+    for (const PrintedPage& page : PrintedPages(choice.tickedBoxes())) {
+        auto copy = MakePageReport(page);
+        if (copy)
+            printList_.push_back(std::move(*copy));
+        else
+            InfoBox(QStringLiteral("Błąd: Plik jest uszkodzony %1")
+                        .arg(QString::fromStdString(page.className)));
+    }
+    if (printList_.empty())
+        return;
+    std::vector<TKVBReport*> reports;
+    for (const PageReport& copy : printList_)
+        reports.push_back(copy.report);
+    auto* preview = new TPrevForm;
+    preview_ = preview;
+    preview->setDocumentTitle(QString::fromStdString(ReturnTitle(DataSetPath())));
+    preview->prepare(reports);
+    preview->open(0);
+}
