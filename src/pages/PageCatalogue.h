@@ -20,19 +20,14 @@ struct PageInfo {
     std::string_view caption;   // the window's caption
     char letter;                // the page within its form
     int pageCount;              // the form's pages, one tab each
-    int fieldCount;
-    int clickableCount; // fields clickable as laid out
-    int firstNumber;    // Tab walks from p<first> to p<last>; -1 without fields
-    int lastNumber;
+    int firstNumber = -1;       // Tab walks from p<first> to p<last>; -1 without fields
+    int lastNumber = -1;
     std::string_view extraTabFields; // reached by Tab although not numbered: p1311, p3a, p3b
     std::vector<CheckBoxGroup> groups;
-    int copyIndex;   // form index whose identification a commit copies; -1 for none
-    bool linked;     // copied only once the attachment is linked to a person (PIT/B, PIT/ZG)
-    bool tabCommits; // Tab commits the field before moving on
+    bool copiesIdentification = false; // a commit copies the form's identification
+    bool linked = false; // copied only once the attachment is linked to a person (PIT/B, PIT/ZG)
     int sheetWidth;
     int sheetHeight;
-    int labelCount; // printed texts and frames of the official sheet
-    int shapeCount;
     std::string_view reportComponent;
     std::string_view reportTitle;
     std::string_view textFields; // lists such as "p1, p4-p18"

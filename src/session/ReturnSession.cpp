@@ -77,7 +77,7 @@ void ReturnSession::commit(OpenPage& page) {
 // The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
 // the spouse's, which land in the spouse's fields and never over the taxpayer's.
 bool ReturnSession::propagateIdentification(OpenPage& page) {
-    if (page.page().copyIndex < 0)
+    if (!page.page().copiesIdentification)
         return false;
     PropagateIdentification(FormIndex(formOf(page).form), "");
     return true;
@@ -153,7 +153,7 @@ void ReturnSession::runFormAction(Form form) {
     }
     if (row.identificationOnOpen) {
         StoreBatch batch;
-        CopyIdentification(-1, FormIndex(form), "", "", true);
+        CopyIdentification(kTheDeclaration, FormIndex(form), "", "", true);
         batch.commit();
     }
     openForm(page);
@@ -166,7 +166,7 @@ void ReturnSession::openForm(const std::string& firstPage) {
         if (form && form->form == Form::PITO) {
             StoreBatch batch;
             WriteField("P4", "1", "PITOa");
-            CopyIdentification(-1, FormIndex(Form::PITO), "", "", true);
+            CopyIdentification(kTheDeclaration, FormIndex(Form::PITO), "", "", true);
             batch.commit();
         }
         view_.showInstance(firstPage, firstPage);

@@ -85,9 +85,9 @@ const std::array<IdentificationBlocks, kFormCount> IdentificationTable = {{
 
 void CopyIdentification(int source, int destination, const std::string& destinationSection,
                         const std::string& sourceSection, bool force) {
-    if (source == -1)
+    if (source == kTheDeclaration)
         source = DeclarationIndex();
-    if (destination == -1)
+    if (destination == kTheDeclaration)
         destination = DeclarationIndex();
     if (source < 0 || destination < 0)
         return;

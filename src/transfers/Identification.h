@@ -16,8 +16,11 @@ using IdentificationBlocks = std::array<IdentificationBlock, 4>;
 
 extern const std::array<IdentificationBlocks, kFormCount> IdentificationTable;
 
+// In place of a form index: the declaration of the open set, whichever it is.
+constexpr int kTheDeclaration = -1;
+
 // Copies the identification of form `source` into form `destination` (indexes of
-// MainPageTable; -1 for the declaration). An empty section stands for the form's first
+// MainPageTable; kTheDeclaration for the declaration). An empty section stands for the form's first
 // instance. A PIT/B or PIT/ZG instance given by its section is matched with the taxpayer or the
 // spouse by its own tax number. Without force nothing goes into a form not yet in the set.
 void CopyIdentification(int source, int destination, const std::string& destinationSection,

@@ -1,4 +1,5 @@
 #include "pages/PageCatalogue.h"
+#include "PageCounts.h"
 #include "pages/FieldLists.h"
 
 #include <algorithm>
@@ -18,15 +19,16 @@ TEST(PageCatalogueTest, EveryPageAgreesWithItsOwnCounts) {
         for (const auto& [name, kind] : fields)
             names.insert(name);
         EXPECT_EQ(names.size(), fields.size()) << "a field listed twice";
-        EXPECT_EQ(static_cast<int>(fields.size()), page.fieldCount);
-        allFields += page.fieldCount;
+        EXPECT_EQ(static_cast<int>(fields.size()), CountsOf(page.className).fields);
+        allFields += CountsOf(page.className).fields;
 
         const auto notClickable = ExpandFieldList(page.notClickable);
         for (const auto& name : notClickable)
             EXPECT_TRUE(names.count(name)) << name;
-        EXPECT_EQ(page.fieldCount - static_cast<int>(notClickable.size()), page.clickableCount);
+        EXPECT_EQ(CountsOf(page.className).fields - static_cast<int>(notClickable.size()),
+                  CountsOf(page.className).clickable);
 
-        if (page.fieldCount > 0) {
+        if (CountsOf(page.className).fields > 0) {
             EXPECT_LT(page.firstNumber, page.lastNumber);
         }
         for (const auto& name : ExpandFieldList(page.extraTabFields))

@@ -1,4 +1,5 @@
 #include "DrawnSheet.h"
+#include "PageCounts.h"
 
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextWriter.h"
@@ -238,9 +239,11 @@ void CheckGeometry(const PageInfo& info, const TKVBForm& page) {
 void CheckDrawing(const PageInfo& info, const TKVBForm& page) {
     const auto texts = PrintedTexts(page);
     const auto shapes = page.ComponentsOf<TKVBShape>();
-    EXPECT_LE(std::abs(int(texts.size()) - info.labelCount), info.labelCount / 4 + 1)
+    EXPECT_LE(std::abs(int(texts.size()) - CountsOf(info.className).labels),
+              CountsOf(info.className).labels / 4 + 1)
         << texts.size() << " texts";
-    EXPECT_LE(std::abs(int(shapes.size()) - info.shapeCount), info.shapeCount / 4 + 1)
+    EXPECT_LE(std::abs(int(shapes.size()) - CountsOf(info.className).shapes),
+              CountsOf(info.className).shapes / 4 + 1)
         << shapes.size() << " shapes";
     for (const TKVBLabel* text : texts) {
         SCOPED_TRACE(text->Name());
@@ -268,7 +271,7 @@ void CheckDrawing(const PageInfo& info, const TKVBForm& page) {
 
 // The in-place editor, hidden on the sheet until a field is clicked.
 void CheckEditor(const PageInfo& info, const PageDescription& description) {
-    if (info.fieldCount == 0) {
+    if (CountsOf(info.className).fields == 0) {
         EXPECT_FALSE(description.editor);
         return;
     }

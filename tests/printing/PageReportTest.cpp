@@ -1,5 +1,6 @@
 #include "printing/PageReport.h"
 #include "DataSetFixture.h"
+#include "PageCounts.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBReport.h"
@@ -18,7 +19,7 @@ TEST_F(PageReportTest, EveryPageBecomesAPlainReportOfItsValues) {
         EXPECT_TRUE(copy->form->ComponentsOf<TKVBEditField>().empty()) << className;
         EXPECT_EQ(copy->report->Name(), std::string(page.reportComponent)) << className;
         EXPECT_EQ(static_cast<int>(copy->form->ComponentsOf<TKVBField>().size()),
-                  page.fieldCount + (copy->form->FindComponent("pnr") ? 1 : 0))
+                  CountsOf(page.className).fields + (copy->form->FindComponent("pnr") ? 1 : 0))
             << className;
     }
 }

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(IdentificationTest, OpeningAnAttachmentForcesTheDeclarationsDataIntoIt) {
     openSet(Declaration::PIT37, "[PIT37a]\r\nP1=111\r\nP9=KOWALSKI\r\nP10=JAN\r\n");
-    CopyIdentification(-1, 7, "", "", true);
+    CopyIdentification(kTheDeclaration, FormIndex(Form::PITD), "", "", true);
     EXPECT_EQ(field("PITDa", "P1"), "111");
     EXPECT_EQ(field("PITDa", "P4"), "KOWALSKI");
     EXPECT_EQ(field("PITDa", "P5"), "JAN");
@@ -28,7 +28,7 @@ TEST_F(IdentificationTest, SpousesBlocksOfPitDFollowJointTaxation) {
                             "P22=ANNA\r\n[PITDa]\r\nP4=STARY\r\n[PIT2Ka]\r\nP3=STARY\r\n";
     openSet(Declaration::PIT37, set + "P6A=[X]\r\n");
     WriteField("P6A", "[X]", "PIT37a");
-    PropagateIdentification(3, "");
+    PropagateIdentification(FormIndex(Form::PIT37), "");
     EXPECT_EQ(field("PITDa", "P4"), "KOWALSKI");
     EXPECT_EQ(field("PITDa", "P2"), "(brak)");
     EXPECT_EQ(field("PITDa", "P16"), "(brak)");
@@ -36,7 +36,7 @@ TEST_F(IdentificationTest, SpousesBlocksOfPitDFollowJointTaxation) {
 
     openSet(Declaration::PIT37, set);
     WriteField("P6B", "[X]", "PIT37a");
-    PropagateIdentification(3, "");
+    PropagateIdentification(FormIndex(Form::PIT37), "");
     EXPECT_EQ(field("PITDa", "P2"), "222");
     EXPECT_EQ(field("PITDa", "P16"), "KOWALSKA");
     EXPECT_EQ(field("PITDa", "P17"), "ANNA");
@@ -45,7 +45,7 @@ TEST_F(IdentificationTest, SpousesBlocksOfPitDFollowJointTaxation) {
 TEST_F(IdentificationTest, EditingAnAttachmentChangesTheDeclaration) {
     openSet(Declaration::PIT37, "[PIT37a]\r\nP9=KOWALSKI\r\nP6A=[X]\r\n[PITDa]\r\nP4=NOWAK\r\n"
                                 "[PITOa]\r\nP1=1\r\nP2=2\r\nP5=X\r\n");
-    PropagateIdentification(7, "");
+    PropagateIdentification(FormIndex(Form::PITD), "");
     EXPECT_EQ(field("PIT37a", "P9"), "NOWAK");
     EXPECT_EQ(field("PITOa", "P1"), "") << "PITDa has no P1: the empty value goes through";
     EXPECT_EQ(field("PITOa", "P5"), "X") << "only p1 and p2 of a PIT/O change";
@@ -56,7 +56,7 @@ TEST_F(IdentificationTest, PitBOfTheSpouseGetsTheSpousesData) {
                                 "P11=01-01-1960\r\nP21=KOWALSKA\r\nP22=ANNA\r\nP23=02-02-1962\r\n"
                                 "P6B=[X]\r\n[PITBa]\r\nP1=222\r\n[PITBa_1]\r\nP1=111\r\n"
                                 "[PITBa_2]\r\nP1=333\r\nP4=OBCY\r\n");
-    PropagateIdentification(1, "");
+    PropagateIdentification(FormIndex(Form::PIT36), "");
     EXPECT_EQ(field("PITBa", "P4") + field("PITBa", "P5") + field("PITBa", "P6"),
               "KOWALSKAANNA02-02-1962");
     EXPECT_EQ(field("PITBa_1", "P4") + field("PITBa_1", "P5"), "KOWALSKIJAN");
@@ -67,7 +67,7 @@ TEST_F(IdentificationTest, Pit28KeepsItsCountryOutOfTheOtherForms) {
     openSet(Declaration::PIT28,
             "[PIT28a]\r\nP6=KOWALSKI\r\nP7=JAN\r\nP8=01-01-1960\r\n"
             "P9=POLSKA\r\nP10=MAZOWIECKIE\r\nP18=POCZTA\r\n[PITDa]\r\nP1=x\r\n");
-    PropagateIdentification(0, "");
+    PropagateIdentification(FormIndex(Form::PIT28), "");
     EXPECT_EQ(field("PITDa", "P7"), "MAZOWIECKIE");
     EXPECT_EQ(field("PITDa", "P15"), "POCZTA");
     for (const char* key :
@@ -79,18 +79,18 @@ TEST_F(IdentificationTest, PitOTakesOnlyTaxNumbersAndNeverAYear) {
     openSet(Declaration::PIT36, "[PIT36a]\r\nP1=111\r\nP2=222\r\n[PITMa]\r\nP1=111\r\nP2=2006\r\n"
                                 "[PITMa_M]\r\nP1=222\r\nP2=2006\r\n[PITOa]\r\nP1=1\r\nP2=2\r\n"
                                 "P4=1\r\n[PITOa_1]\r\nP4=2\r\n");
-    PropagateIdentification(8, "");
+    PropagateIdentification(FormIndex(Form::PITM), "");
     EXPECT_EQ(field("PITOa", "P1") + "/" + field("PITOa", "P2"), "111/2");
-    PropagateIdentification(16, "");
+    PropagateIdentification(FormIndex(Form::PITMSpouse), "");
     EXPECT_EQ(field("PITOa_1", "P1") + "/" + field("PITOa_1", "P2"), "111/222");
-    PropagateIdentification(1, "");
+    PropagateIdentification(FormIndex(Form::PIT36), "");
     EXPECT_EQ(field("PITOa", "P1") + "/" + field("PITOa", "P2") + "/" + field("PITOa", "P4"),
               "111/222/1");
 }
 
 TEST_F(IdentificationTest, NothingGoesIntoFormsNotYetInTheSetWithoutForce) {
     openSet(Declaration::PIT37, "[PIT37a]\r\nP9=KOWALSKI\r\n");
-    PropagateIdentification(3, "");
+    PropagateIdentification(FormIndex(Form::PIT37), "");
     EXPECT_FALSE(SectionExists("PITDa"));
     EXPECT_FALSE(SectionExists("PIT2Ka"));
 }
