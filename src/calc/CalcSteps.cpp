@@ -12,11 +12,19 @@ bool Ticked(std::string_view field) {
 }
 
 bool Exceeds(long double value, long double limit) {
-    return AtDecimalForm(value) > AtDecimalForm(limit);
+    return CompareComputed(value, limit) > 0;
 }
 
 bool IsNegative(long double value) {
-    return AtDecimalForm(value) < 0;
+    return CompareComputed(value, 0) < 0;
+}
+
+long double NotBelowZero(long double value) {
+    return IsNegative(value) ? 0 : value;
+}
+
+long double AtMost(long double value, long double limit) {
+    return Exceeds(value, limit) ? limit : value;
 }
 
 void WriteAmount(std::string_view field, long double value) {

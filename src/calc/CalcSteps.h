@@ -11,6 +11,10 @@ bool Ticked(std::string_view field);
 // Compares at the values' decimal form, so a limit met exactly is not exceeded.
 bool Exceeds(long double value, long double limit);
 bool IsNegative(long double value);
+// The value, or 0 when it is negative at its decimal form.
+long double NotBelowZero(long double value);
+// The value, or the limit when it exceeds it.
+long double AtMost(long double value, long double limit);
 
 void WriteAmount(std::string_view field, long double value);       // two decimals
 void WriteRoundedTwice(std::string_view field, long double value); // two decimals, rounded twice

@@ -6,5 +6,5 @@
 
 long double RoundToWholeGrosze(long double value) {
     // nearbyint rounds halves to even in the default rounding mode.
-    return std::nearbyint(AtDecimalForm(value * 100)) / 100;
+    return std::nearbyint(AtNineDecimals(value * 100)) / 100;
 }

@@ -122,7 +122,7 @@ void lumpSumTax() {
 
     // p100, p101: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
     // p102: ryczałt należny.
-    WriteAmount("p100", std::min(Num("p99"), Num("p96") - (Num("p97") + Num("p98"))));
+    WriteAmount("p100", AtMost(Num("p99"), Num("p96") - (Num("p97") + Num("p98"))));
     WriteAmount("p101", Num("p99") - Num("p100"));
     WriteWholeZloty("p102", Num("p96") - (Num("p97") + Num("p98") + Num("p100")));
 

@@ -6,8 +6,6 @@
 #include "pages/FieldHelpers.h"
 #include "pages/NumberText.h"
 
-#include <algorithm>
-
 namespace {
 
 using enum Pit38Message;
@@ -25,7 +23,7 @@ void RecalculatePIT38() {
     if (Exceeds(Num("p27"), Num("p25")))
         RegisterLimitMessage(LossesAboveIncome, Num("p25"));
     // p28: podstawa obliczenia podatku; p30: podatek od dochodów z art.30b.
-    WriteField("p28", FormatWholeZlotyOnce(std::max(0.0L, Num("p25") - Num("p27"))));
+    WriteField("p28", FormatWholeZlotyOnce(NotBelowZero(Num("p25") - Num("p27"))));
     WriteRoundedTwice("p30", Num("p28") * (Num("p29") / 100));
 
     // p33: podatek należny; p34: nadwyżka podatku zapłaconego za granicą.

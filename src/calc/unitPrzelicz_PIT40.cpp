@@ -7,14 +7,12 @@
 #include "pages/NumberText.h"
 #include "pages/TaxScale.h"
 
-#include <algorithm>
-
 namespace {
 
 using enum Pit40Message;
 
 void incomeRowsAndTotals() {
-    WriteRoundedTwice("p38", std::max(0.0L, (Num("p36") + Num("p40")) - (Num("p37") + Num("p41"))));
+    WriteRoundedTwice("p38", NotBelowZero((Num("p36") + Num("p40")) - (Num("p37") + Num("p41"))));
     WriteRoundedTwice("p43", Num("p42"));
     WriteAmount("p46", Num("p45"));
     WriteAmount("p49", Num("p48"));
@@ -57,7 +55,7 @@ void RecalculatePIT40() {
         RegisterLimitMessage(DeductionsAboveTax, tax);
     }
     // p79: podatek należny.
-    WriteField("p79", FormatWholeZlotyOnce(std::max(0.0L, tax - Num("p78"))));
+    WriteField("p79", FormatWholeZlotyOnce(NotBelowZero(tax - Num("p78"))));
 
     // p80, p81: różnica do zapłaty, nadpłata.
     SplitDifference("p80", "p81", Num("p79") - Num("p66"), WriteRoundedTwice);

@@ -84,7 +84,7 @@ PartDTotals partDTotals() {
 // The donations of part B against the list of part D, both as two decimals rounded twice.
 void checkDonations(long double partB, long double partD, PitOMessage missingMessage,
                     PitOMessage differMessage) {
-    if (Exceeds(partB, 0) && AtDecimalForm(partD) == 0) {
+    if (Exceeds(partB, 0) && CompareComputed(partD, 0) == 0) {
         RegisterMessage(missingMessage);
         return;
     }

@@ -47,8 +47,9 @@ std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& e
         error = "'" + editorText + "' is not a valid floating point value";
         return std::nullopt;
     }
-    const long double v = AtDecimalForm(*value);
-    return -kLimit < v && v < kLimit ? editorText : noValue;
+    const bool inRange =
+        CompareComputed(*value, -kLimit) > 0 && CompareComputed(*value, kLimit) < 0;
+    return inRange ? editorText : noValue;
 }
 
 std::string NextTabField(const PageInfo& page, const std::string& current, bool backwards,

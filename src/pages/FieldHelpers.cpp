@@ -15,6 +15,14 @@ std::string_view sectionOrCurrent(std::string_view section) {
     return section.empty() ? std::string_view(currentSection) : section;
 }
 
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string numberedKey(std::string_view section, int first, int i) {
     return "P" + std::to_string(first + i + (section == "PIT28a" && i >= 3 ? 1 : 0));
 }
@@ -44,11 +52,7 @@ void WriteField(std::string_view field, std::string_view text, std::string_view 
 }
 
 std::string TrimText(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return std::string(text);
+    return std::string(trimmed(text));
 }
 
 std::string FieldKey(std::string_view field) {
@@ -59,7 +63,7 @@ std::string FieldKey(std::string_view field) {
 }
 
 long double TextToNumber(std::string_view text, long double defaultNumber) {
-    const std::string t = TrimText(text);
+    const std::string_view t = trimmed(text);
     if (t.empty())
         return defaultNumber;
     return ParseNumber(t).value_or(defaultNumber);
@@ -94,7 +98,7 @@ void SplitIncome(std::string_view first, std::string_view second, std::string_vi
                  std::string_view shortfall) {
     const long double a = ReadFieldNumber(first);
     const long double b = ReadFieldNumber(second);
-    if (AtDecimalForm(b) >= AtDecimalForm(a)) {
+    if (CompareComputed(b, a) >= 0) {
         WriteField(excess, "0,00");
         WriteField(shortfall, FormatAmount(b - a));
     } else {
@@ -105,7 +109,7 @@ void SplitIncome(std::string_view first, std::string_view second, std::string_vi
 
 void PositiveDifference(std::string_view first, std::string_view second, std::string_view target) {
     const long double difference = ReadFieldNumber(first) - ReadFieldNumber(second);
-    WriteField(target, AtDecimalForm(difference) < 0 ? "0,00" : FormatAmount(difference));
+    WriteField(target, CompareComputed(difference, 0) < 0 ? "0,00" : FormatAmount(difference));
 }
 
 void ClearFields(const std::vector<std::string>& fields, std::string_view text) {

@@ -16,12 +16,21 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <list>
 
 namespace {
 
 constexpr TCursor crNo = TCursor(-18);
+
+// Field names compare as SameText does.
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
 
 FieldKind kindOf(const TKVBEditField& field) {
     return static_cast<FieldKind>(field.Tag);
@@ -70,6 +79,7 @@ PageWindow::PageWindow(const PageInfo& page, PageDescription description, QWidge
     : QScrollArea(parent)
     , page_(page)
     , form_(std::move(description.page))
+    , fields_(form_->ComponentsOf<TKVBEditField>())
     , sheet_(new SheetView(*form_))
     , ed1_(new TKVBEdit(sheet_)) {
     setWidget(sheet_);
@@ -80,6 +90,8 @@ PageWindow::PageWindow(const PageInfo& page, PageDescription description, QWidge
     viewport()->setFocusPolicy(Qt::NoFocus);
     setUpEditor(description.editor.get());
     connect(sheet_, &SheetView::fieldClicked, this, &PageWindow::clickField);
+    for (TKVBEditField* field : fields_)
+        fieldsByName_.try_emplace(lowerCase(field->Name()), field);
 }
 
 PageWindow::~PageWindow() {
@@ -115,15 +127,9 @@ void PageWindow::setUpEditor(const TKVBForm* description) {
     connect(ed1_, &TKVBEdit::keyDownTab, this, &PageWindow::tabPressed);
 }
 
-std::vector<TKVBEditField*> PageWindow::valueFields() const {
-    return form_->ComponentsOf<TKVBEditField>();
-}
-
 TKVBEditField* PageWindow::findField(std::string_view name) const {
-    for (TKVBEditField* field : valueFields())
-        if (SameText(field->Name(), name))
-            return field;
-    return nullptr;
+    const auto it = fieldsByName_.find(lowerCase(name));
+    return it == fieldsByName_.end() ? nullptr : it->second;
 }
 
 int PageWindow::designedWidth() const {

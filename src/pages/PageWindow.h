@@ -7,6 +7,8 @@
 
 #include <QScrollArea>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class QToolButton;
@@ -38,7 +40,7 @@ public:
     TKVBEdit* editor() const { return ed1_; }
     const std::string& currentField() const { return currentField_; }
 
-    std::vector<TKVBEditField*> valueFields() const;
+    const std::vector<TKVBEditField*>& valueFields() const { return fields_; }
     // The value field of that name, letter case ignored; null when the page has none.
     TKVBEditField* findField(std::string_view name) const;
 
@@ -78,6 +80,10 @@ private:
 
     const PageInfo& page_;
     std::unique_ptr<TKVBForm> form_;
+    // The page's value fields, and the same by name in lower case: every commit asks for
+    // hundreds of them by name (availability rules, markers).
+    std::vector<TKVBEditField*> fields_;
+    std::unordered_map<std::string, TKVBEditField*> fieldsByName_;
     SheetView* sheet_;
     TKVBEdit* ed1_;
     std::string currentField_;

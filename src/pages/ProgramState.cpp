@@ -69,8 +69,19 @@ std::string SaveFolder() {
     return ProgramFolder + "SAVE/";
 }
 
-std::string DataSetPath() {
-    return dataSetFileOverride.empty() ? SaveFolder() + CurrentSetFile : dataSetFileOverride;
+const std::string& DataSetPath() {
+    if (!dataSetFileOverride.empty())
+        return dataSetFileOverride;
+    // Every field read asks for it: the path is put together again only when a part changed.
+    static std::string folder;
+    static std::string file;
+    static std::string path;
+    if (path.empty() || folder != ProgramFolder || file != CurrentSetFile) {
+        folder = ProgramFolder;
+        file = CurrentSetFile;
+        path = SaveFolder() + CurrentSetFile;
+    }
+    return path;
 }
 
 void UseDataSetFile(const std::string& path) {

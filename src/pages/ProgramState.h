@@ -33,7 +33,8 @@ int MainPageIndexOf(std::string_view pageName);
 
 // ProgramFolder + "SAVE/".
 std::string SaveFolder();
-// The file of the open set: SAVE/CurrentSetFile, or the file named by UseDataSetFile.
-std::string DataSetPath();
+// The file of the open set: SAVE/CurrentSetFile, or the file named by UseDataSetFile. The text
+// stands until the next call.
+const std::string& DataSetPath();
 // Works on a set file given by its path (velcli); an empty path goes back to SAVE/CurrentSetFile.
 void UseDataSetFile(const std::string& path);

@@ -14,13 +14,13 @@ constexpr long double kRate3 = 0.40L;
 } // namespace
 
 long double TaxByScale(long double base) {
-    const long double b = AtDecimalForm(base);
+    const long double b = AtNineDecimals(base);
     long double tax = 0;
-    if (b <= kScaleThreshold1)
+    if (CompareComputed(b, kScaleThreshold1) <= 0)
         tax = kRate1 * b - kTaxReducingAmount;
-    else if (b <= kScaleThreshold2)
+    else if (CompareComputed(b, kScaleThreshold2) <= 0)
         tax = kTaxAtThreshold1 + kRate2 * (b - kScaleThreshold1);
     else
         tax = kTaxAtThreshold2 + kRate3 * (b - kScaleThreshold2);
-    return AtDecimalForm(tax) <= 0 ? 0 : tax;
+    return CompareComputed(tax, 0) <= 0 ? 0 : tax;
 }

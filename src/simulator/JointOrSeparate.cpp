@@ -7,7 +7,7 @@
 namespace {
 
 long double notNegative(long double value) {
-    return AtDecimalForm(value) < 0 ? 0 : value;
+    return CompareComputed(value, 0) < 0 ? 0 : value;
 }
 
 // Later steps work on the rounded texts of earlier ones, as the labels show them.

@@ -7,14 +7,18 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kNewLine = "\r\n";
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 // The name of a "[name]" header line, or nothing when the line is not one.
@@ -101,11 +105,28 @@ std::string IniDocument::bytes() const {
     return out;
 }
 
+std::size_t IniDocument::FoldedHash::operator()(std::string_view key) const noexcept {
+    std::size_t hash = 14695981039346656037ULL; // FNV-1a
+    for (char c : key)
+        hash = (hash ^ static_cast<unsigned char>(Windows1250::foldCase(c))) * 1099511628211ULL;
+    return hash;
+}
+
+bool IniDocument::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    return Windows1250::equalFolded(a, b);
+}
+
 const IniDocument::Section* IniDocument::find(std::string_view section) const {
-    const auto folded = Windows1250::foldCase(section);
-    for (const Section& s : sections_)
-        if (s.folded == folded)
-            return &s;
+    // The first section of that name counts, so the one found last stands only while no
+    // earlier one bears the name; sections are only ever appended or erased.
+    if (lastFound_ < sections_.size() &&
+        Windows1250::equalFolded(sections_[lastFound_].folded, section))
+        return &sections_[lastFound_];
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        if (Windows1250::equalFolded(sections_[i].folded, section)) {
+            lastFound_ = i;
+            return &sections_[i];
+        }
     return nullptr;
 }
 
@@ -118,7 +139,7 @@ std::optional<std::string> IniDocument::value(std::string_view section,
     const Section* s = find(section);
     if (!s)
         return std::nullopt;
-    const auto it = s->keys.find(Windows1250::foldCase(key));
+    const auto it = s->keys.find(key);
     if (it == s->keys.end())
         return std::nullopt;
     return valueOf(s->lines[it->second].text);
@@ -145,8 +166,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     Section* s = find(section);
     if (!s)
         s = &appendSection(section);
-    const auto folded = Windows1250::foldCase(key);
-    if (const auto it = s->keys.find(folded); it != s->keys.end()) {
+    if (const auto it = s->keys.find(key); it != s->keys.end()) {
         std::string& text = s->lines[it->second].text;
         text.resize(text.find('=') + 1);
         text += value;
@@ -161,12 +181,14 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
         before.eol = kNewLine;
     s->lines.insert(s->lines.begin() + at,
                     Line{std::string(key) + "=" + std::string(value), std::string(kNewLine)});
-    s->keys.emplace(folded, at);
+    s->keys.emplace(Windows1250::foldCase(key), at);
 }
 
 bool IniDocument::eraseSection(std::string_view section) {
-    const auto folded = Windows1250::foldCase(section);
-    return std::erase_if(sections_, [&folded](const Section& s) { return s.folded == folded; }) > 0;
+    lastFound_ = 0;
+    return std::erase_if(sections_, [section](const Section& s) {
+               return Windows1250::equalFolded(s.folded, section);
+           }) > 0;
 }
 
 bool IniDocument::hasKeys(std::string_view section) const {

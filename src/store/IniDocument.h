@@ -32,12 +32,22 @@ private:
         std::string text;
         std::string eol;
     };
+    // Keys are found in any letter case without making lower-case copies of them.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
     struct Section {
         Line header;
         std::string name;
         std::string folded;
         std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keys; // folded key -> first line holding it
+        // key -> first line holding it
+        std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual> keys;
     };
 
     void addLine(Line line);
@@ -47,4 +57,6 @@ private:
 
     std::vector<Line> preamble_;
     std::vector<Section> sections_;
+    // The section found last: a calculation asks for the same one again and again.
+    mutable std::size_t lastFound_ = 0;
 };

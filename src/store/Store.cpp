@@ -26,20 +26,47 @@ std::string readWholeFile(int fd) {
     return bytes;
 }
 
-// The file's bytes for a name or value, or a Polish message saying why it cannot hold it.
-std::string encodedForFile(std::string_view what, std::string_view field, std::string_view text,
-                           std::string_view forbidden) {
-    std::string offending;
-    const auto bytes = Windows1250::fromUtf8(text, &offending);
-    if (!bytes)
-        throw StoreError("Nie można zapisać " + std::string(what) + " " + std::string(field) +
-                         ": znaku „" + offending +
-                         "” nie da się przechować w pliku zestawu danych (Windows-1250).");
-    if (bytes->find_first_of(forbidden) != std::string::npos)
+bool holdsAnyOf(std::string_view text, std::string_view characters) {
+    for (char c : text)
+        for (char f : characters)
+            if (c == f)
+                return true;
+    return false;
+}
+
+// The file's bytes for a name or value (the text itself when it is ASCII, else its conversion
+// kept in `storage`), or a Polish message saying why the file cannot hold it.
+std::string_view encodedForFile(std::string_view what, std::string_view field,
+                                std::string_view text, std::string_view forbidden,
+                                std::string& storage) {
+    std::string_view bytes = text;
+    if (!Windows1250::isAscii(text)) {
+        std::string offending;
+        auto converted = Windows1250::fromUtf8(text, &offending);
+        if (!converted)
+            throw StoreError("Nie można zapisać " + std::string(what) + " " + std::string(field) +
+                             ": znaku „" + offending +
+                             "” nie da się przechować w pliku zestawu danych (Windows-1250).");
+        storage = std::move(*converted);
+        bytes = storage;
+    }
+    if (holdsAnyOf(bytes, forbidden))
         throw StoreError("Nie można zapisać " + std::string(what) + " " + std::string(field) +
                          ": tekst zawiera znak, którego plik zestawu danych nie może przechować "
                          "(np. koniec wiersza).");
-    return *bytes;
+    return bytes;
+}
+
+// The file's bytes of a name: the name itself when it is ASCII, else its conversion, kept in
+// `storage`; nothing when Windows-1250 cannot hold it.
+std::optional<std::string_view> fileSpelling(std::string_view utf8, std::string& storage) {
+    if (Windows1250::isAscii(utf8))
+        return utf8;
+    auto bytes = Windows1250::fromUtf8(utf8);
+    if (!bytes)
+        return std::nullopt;
+    storage = std::move(*bytes);
+    return storage;
 }
 
 std::string_view beforeSeparator(std::string_view name, char separator) {
@@ -81,23 +108,41 @@ void Store::load(const std::string& key, Entry& e) {
     ::close(fd);
 }
 
-Store::Entry& Store::entry(const std::string& path) {
+Store::Files::value_type& Store::fileOf(const std::string& path) {
+    // A relative path names another file once the working folder changes.
+    if (lastFile_ && path == lastPath_ && path.starts_with('/'))
+        return *lastFile_;
     const std::string key = keyOf(path);
     auto [it, inserted] = files_.try_emplace(key);
-    Entry& e = it->second;
-    if (inserted || (!e.dirty && stampOf(key) != e.stamp))
+    if (inserted)
+        load(key, it->second);
+    lastPath_ = path;
+    lastFile_ = &*it;
+    return *it;
+}
+
+Store::Entry& Store::entry(const std::string& path) {
+    auto& [key, e] = fileOf(path);
+    const bool checked = batchDepth_ > 0 && e.checkedInBatch == batchSerial_;
+    if (!e.dirty && !checked && stampOf(key) != e.stamp)
         load(key, e);
+    if (batchDepth_ > 0)
+        e.checkedInBatch = batchSerial_;
     return e;
 }
 
 std::string Store::readKey(const std::string& path, std::string_view section, std::string_view key,
                            std::string_view defaultValue) {
-    const auto s = Windows1250::fromUtf8(section);
-    const auto k = Windows1250::fromUtf8(key);
+    std::string sectionBytes;
+    std::string keyBytes;
+    const auto s = fileSpelling(section, sectionBytes);
+    const auto k = fileSpelling(key, keyBytes);
     if (!s || !k)
         return std::string(defaultValue);
-    const auto value = entry(path).document.value(*s, *k);
-    return value ? Windows1250::toUtf8(*value) : std::string(defaultValue);
+    auto value = entry(path).document.value(*s, *k);
+    if (!value)
+        return std::string(defaultValue);
+    return Windows1250::isAscii(*value) ? std::move(*value) : Windows1250::toUtf8(*value);
 }
 
 std::vector<std::string> Store::readKeys(const std::string& path, std::string_view section,
@@ -112,9 +157,12 @@ std::vector<std::string> Store::readKeys(const std::string& path, std::string_vi
 
 void Store::writeKey(const std::string& path, std::string_view section, std::string_view key,
                      std::string_view value) {
-    const auto s = encodedForFile("sekcji", section, section, "]\r\n");
-    const auto k = encodedForFile("pola", key, key, "=[;\r\n");
-    const auto v = encodedForFile("pola", key, value, std::string_view("\r\n\0", 3));
+    std::string sectionBytes;
+    std::string keyBytes;
+    std::string valueBytes;
+    const auto s = encodedForFile("sekcji", section, section, "]\r\n", sectionBytes);
+    const auto k = encodedForFile("pola", key, key, "=[;\r\n", keyBytes);
+    const auto v = encodedForFile("pola", key, value, std::string_view("\r\n\0", 3), valueBytes);
     if (s.empty() || k.empty())
         throw StoreError("Nie można zapisać pola bez nazwy sekcji lub pola.");
     Entry& e = entry(path);
@@ -173,7 +221,8 @@ void Store::changed(Entry& e) {
 }
 
 void Store::beginBatch() {
-    ++batchDepth_;
+    if (batchDepth_++ == 0)
+        ++batchSerial_;
 }
 
 void Store::commitBatch() {

@@ -9,9 +9,11 @@
 #include <vector>
 
 // The data set files of the process. Each file has one in-memory copy shared by every reader
-// and writer; it is read again when the file changed on disk since. Outside a batch every write
-// is committed at once; inside one (StoreBatch) writes are seen by every later read at once and
-// reach the disk together in one durable commit. A failed commit throws StoreError
+// and writer; it is read again when the file changed on disk since (looked at on every access
+// outside a batch, on the first access inside one: a batch is one user operation, and its
+// writes go over the file as it was read anyway). Outside a batch every write is committed at
+// once; inside one (StoreBatch) writes are seen by every later read at once and reach the disk
+// together in one durable commit. A failed commit throws StoreError
 // ("Unable to write to <full path>") and leaves memory reading as the file on disk.
 // Names and values are UTF-8; files are Windows-1250.
 class Store {
@@ -53,10 +55,13 @@ private:
         IniDocument document;
         Stamp stamp;
         bool dirty = false;
+        unsigned checkedInBatch = 0; // the batch whose first access compared the stamp
     };
+    using Files = std::map<std::string, Entry>;
 
     Store() = default;
     Entry& entry(const std::string& path);
+    Files::value_type& fileOf(const std::string& path);
     void load(const std::string& key, Entry& e);
     void changed(Entry& e);
     void commitDirty();
@@ -64,6 +69,10 @@ private:
     static Stamp stampOf(const std::string& key);
     static std::string keyOf(const std::string& path);
 
-    std::map<std::string, Entry> files_;
+    Files files_;
+    // The last path asked for and its file: the steps of an operation all name the same one.
+    std::string lastPath_;
+    Files::value_type* lastFile_ = nullptr;
     int batchDepth_ = 0;
+    unsigned batchSerial_ = 0;
 };

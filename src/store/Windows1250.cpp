@@ -1,5 +1,6 @@
 #include "store/Windows1250.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -61,39 +62,19 @@ std::optional<unsigned char> encodeOne(char32_t cp) {
     return std::nullopt;
 }
 
-unsigned char foldByte(unsigned char b) {
-    if (b >= 'A' && b <= 'Z')
-        return b + 0x20;
-    switch (b) {
-    case 0x8A:
-    case 0x8C:
-    case 0x8D:
-    case 0x8E:
-    case 0x8F:
-        return b + 0x10;
-    case 0xA3:
-        return 0xB3;
-    case 0xA5:
-        return 0xB9;
-    case 0xAA:
-        return 0xBA;
-    case 0xAF:
-        return 0xBF;
-    case 0xBC:
-        return 0xBE;
-    default:
-        break;
-    }
-    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
-        return b + 0x20;
-    return b;
-}
-
 } // namespace
 
 namespace Windows1250 {
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Names, keys and amounts are plain ASCII: nothing to convert.
 std::string toUtf8(std::string_view bytes) {
+    if (isAscii(bytes))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
@@ -104,6 +85,8 @@ std::string toUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8, std::string* offending) {
+    if (isAscii(utf8))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -124,7 +107,7 @@ std::optional<std::string> fromUtf8(std::string_view utf8, std::string* offendin
 std::string foldCase(std::string_view bytes) {
     std::string out(bytes);
     for (char& c : out)
-        c = static_cast<char>(foldByte(static_cast<unsigned char>(c)));
+        c = foldCase(c);
     return out;
 }
 

@@ -11,7 +11,7 @@ namespace {
 std::string pending;
 
 bool positive(long double amount) {
-    return AtDecimalForm(amount) > 0;
+    return CompareComputed(amount, 0) > 0;
 }
 
 std::string balloonTitle(const std::string& kind) {

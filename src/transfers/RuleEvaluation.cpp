@@ -16,7 +16,7 @@ long double taxpayerZg = 0;
 long double spouseZg = 0;
 
 bool positive(long double amount) {
-    return AtDecimalForm(amount) > 0;
+    return CompareComputed(amount, 0) > 0;
 }
 
 long double amountIn(const std::string& section, const std::string& field) {

@@ -62,17 +62,18 @@ RuleExpressionResult EvaluateRuleExpression(std::string_view expression) {
         at,
         (expression[at] != '=' && at + 1 < expression.size() && expression[at + 1] == '=') ? 2 : 1);
     const auto rightStart = at + op.size();
-    const long double left = AtDecimalForm(operandValue(expression.substr(start, at - start)));
-    const long double right = AtDecimalForm(operandValue(expression.substr(
+    const long double left = operandValue(expression.substr(start, at - start));
+    const long double right = operandValue(expression.substr(
         rightStart, close == std::string_view::npos || close < rightStart ? std::string_view::npos
-                                                                          : close - rightStart)));
+                                                                          : close - rightStart));
+    const auto order = CompareComputed(left, right);
     if (op == "<")
-        return {left < right, right};
+        return {order < 0, right};
     if (op == "<=")
-        return {left <= right, right};
+        return {order <= 0, right};
     if (op == ">")
-        return {left > right, left};
+        return {order > 0, left};
     if (op == ">=")
-        return {left >= right, left};
-    return {left == right, left};
+        return {order >= 0, left};
+    return {order == 0, left};
 }

@@ -47,7 +47,7 @@ TEST(NumberTextTest, ArithmeticNoiseDoesNotMoveAGrosz) {
     EXPECT_EQ(FormatFixed(12.3456L, 3), "12,346");
 }
 
-TEST(NumberTextTest, GeneralFormHasFifteenDigitsAndNoTrailingZeros) {
+TEST(NumberTextTest, GeneralFormHasNineDecimalsFifteenDigitsAndNoTrailingZeros) {
     struct Case {
         long double value;
         const char* text;
@@ -57,11 +57,15 @@ TEST(NumberTextTest, GeneralFormHasFifteenDigitsAndNoTrailingZeros) {
         {0, "0"},
         {12.3L, "12,3"},
         {-0.5L, "-0,5"},
-        {1.0L / 3, "0,333333333333333"},
-        {2.0L / 3, "0,666666666666667"},
+        {1.0L / 3, "0,333333333"},
+        {2.0L / 3, "0,666666667"},
+        {1234567.123456789L, "1234567,12345679"},
         {123456789012345.6L, "123456789012346"},
         {0.00001L, "0,00001"},
         {1e-6L, "1E-6"},
+        {0.0000000005L, "1E-9"},
+        {0.0000000004L, "0"},
+        {76894.88L - 76894.89L, "-0,01"},
         {1e15L, "1E15"},
         {999999999999999.9L, "1E15"},
         {0.1L + 0.2L, "0,3"},
@@ -94,7 +98,28 @@ TEST(NumberTextTest, PatternsAndTruncationWorkOnTheDecimalForm) {
     EXPECT_EQ(FormatAmount(TruncateToDecimals(12.39L, 1)), "12,30");
     EXPECT_EQ(FormatAmount(TruncateToDecimals(-12.39L, 1)), "-12,30");
     EXPECT_EQ(FormatAmount(TruncateToDecimals(0.06L, 1)), "0,00");
-    EXPECT_EQ(AtDecimalForm(0.1L + 0.2L), AtDecimalForm(0.3L));
+}
+
+TEST(NumberTextTest, ComputedValuesAreComparedAndTruncatedAtNineDecimals) {
+    const long double zeroOnPaper = 54746.56L - (18613.83L + 36132.73L);
+    const long double centOnPaper = 76894.88L - 76894.89L;
+    ASSERT_NE(zeroOnPaper, 0); // the noise these rules are there for
+    ASSERT_NE(centOnPaper, -0.01L);
+
+    EXPECT_EQ(CompareComputed(zeroOnPaper, 0), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareComputed(0, zeroOnPaper), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareComputed(centOnPaper, -0.01L), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareComputed(0.1L + 0.2L, 0.3L), std::partial_ordering::equivalent);
+    EXPECT_EQ(CompareComputed(0.000000001L, 0), std::partial_ordering::greater);
+    EXPECT_EQ(CompareComputed(-0.000000001L, 0), std::partial_ordering::less);
+    EXPECT_EQ(CompareComputed(12.3456789L, 12.3456788L), std::partial_ordering::greater);
+
+    EXPECT_EQ(TruncateToDecimals(centOnPaper, 2), -0.01L);
+    EXPECT_EQ(FormatAmount(TruncateToDecimals(centOnPaper, 2)), "-0,01");
+    EXPECT_EQ(TruncateToDecimals(0.0099999999996L, 2), 0.01L); // rounds up at nine decimals
+    EXPECT_EQ(TruncateToDecimals(0.0099999994L, 2), 0);        // and no further
+    EXPECT_EQ(AtNineDecimals(-0.0000000005L), -0.000000001L);  // half away from zero
+    EXPECT_EQ(AtNineDecimals(1234.5678901234L), 1234.567890123L);
 }
 
 } // namespace

@@ -85,6 +85,27 @@ TEST(IniDocumentTest, KeysAndSectionsOfAnyLetterCaseAreOne) {
     EXPECT_EQ(doc.value("pit37a", "p6a"), "[  ]");
 }
 
+TEST(IniDocumentTest, TheFirstSectionAndKeyOfANameCountWhateverTheOrderOfLookUps) {
+    // [ŁÓDŹ] ŁÓDŹ=5 in Windows-1250, asked for as łódź.
+    IniDocument doc("[A]\r\nK=1\r\nk=2\r\n[B]\r\nK=3\r\n[a]\r\nK=4\r\n"
+                    "[\xA3\xD3"
+                    "D\x8F]\r\n\xA3\xD3"
+                    "D\x8F=5\r\n");
+    const std::string lodz = "\xB3\xF3"
+                             "d\x9F";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(doc.value("b", "k"), "3");
+        EXPECT_EQ(doc.value("a", "K"), "1");
+        EXPECT_EQ(doc.value(lodz, lodz), "5");
+    }
+    doc.setValue("a", "k", "9");
+    EXPECT_TRUE(doc.eraseSection("b"));
+    EXPECT_EQ(doc.value("A", "K"), "9");
+    EXPECT_EQ(doc.bytes(), "[A]\r\nK=9\r\nk=2\r\n[a]\r\nK=4\r\n[\xA3\xD3"
+                           "D\x8F]\r\n\xA3\xD3"
+                           "D\x8F=5\r\n");
+}
+
 TEST(IniDocumentTest, ErasingRemovesTheHeaderAndAllKeys) {
     IniDocument doc(kMessy);
     EXPECT_TRUE(doc.eraseSection("pit37a"));

@@ -94,6 +94,23 @@ TEST_F(StoreTest, ReadsTheFileAgainWhenItChangedOnDisk) {
     EXPECT_EQ(store.readKey(set, "MAIN", "PIT", "brak"), "brak");
 }
 
+TEST_F(StoreTest, ABatchLooksAtTheFileOnDiskOnceAtItsStart) {
+    store.writeKey(set, "MAIN", "PIT", "PIT37");
+    {
+        StoreBatch batch;
+        EXPECT_EQ(store.readKey(set, "MAIN", "PIT", ""), "PIT37");
+        WriteBytes(set, "[MAIN]\r\nPIT=PIT28\r\nVER=06\r\n");
+        EXPECT_EQ(store.readKey(set, "MAIN", "PIT", ""), "PIT37"); // one operation, one file
+        batch.commit();
+    }
+    EXPECT_EQ(store.readKey(set, "MAIN", "PIT", ""), "PIT28");
+    {
+        StoreBatch batch;
+        EXPECT_EQ(store.readKey(set, "MAIN", "VER", ""), "06");
+        batch.commit();
+    }
+}
+
 TEST_F(StoreTest, BatchWritesAreSeenAtOnceAndReachTheDiskTogether) {
     store.writeKey(set, "PIT37a", "P58", "100,00");
     const std::string before = ReadBytes(set);
