@@ -4,8 +4,8 @@
 #include "calc/Calculations.h"
 #include "calc/unitPrzelicz_PIT36.h"
 #include "calc/unitPrzelicz_PIT37.h"
-#include "pages/FieldHelpers.h"
-#include "pages/ProgramState.h"
+#include "fields/FieldHelpers.h"
+#include "fields/ProgramState.h"
 #include "store/SetFiles.h"
 #include "store/StoreBatch.h"
 

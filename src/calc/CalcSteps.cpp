@@ -1,7 +1,7 @@
 #include "calc/CalcSteps.h"
 
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 
 long double Num(std::string_view field) {
     return ReadFieldNumber(field);

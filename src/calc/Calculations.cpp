@@ -18,7 +18,7 @@
 #include "calc/unitPrzelicz_PITZ.h"
 #include "calc/unitPrzelicz_PITZG.h"
 #include "catalogue/FormCatalogue.h"
-#include "pages/FieldHelpers.h"
+#include "fields/FieldHelpers.h"
 
 namespace {
 

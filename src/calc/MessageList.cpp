@@ -1,6 +1,6 @@
 #include "calc/MessageList.h"
 
-#include "pages/NumberText.h"
+#include "fields/NumberText.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "calc/RateShares.h"
 
 #include "calc/CalcSteps.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/FormMessages.h"
-#include "pages/Taxation.h"
+#include "fields/Taxation.h"
 
 // The steps that the returns taxed by the scale, PIT-36 and PIT-37, share.
 

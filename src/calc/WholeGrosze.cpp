@@ -1,6 +1,6 @@
 #include "calc/WholeGrosze.h"
 
-#include "pages/NumberText.h"
+#include "fields/NumberText.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "catalogue/FormCatalogue.h"
-#include "pages/FieldHelpers.h"
-#include "pages/Taxation.h"
-#include "pages/TextSpans.h"
+#include "fields/FieldHelpers.h"
+#include "fields/Taxation.h"
+#include "fields/TextSpans.h"
 
 #include <algorithm>
 #include <string_view>

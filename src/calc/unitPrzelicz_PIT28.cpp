@@ -5,8 +5,8 @@
 #include "calc/PublicBenefit.h"
 #include "calc/RateShares.h"
 #include "calc/SplitDifference.h"
-#include "pages/FieldHelpers.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/Taxation.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
-#include "pages/FieldHelpers.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/Taxation.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnSteps.h"
 #include "calc/SplitDifference.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
-#include "pages/TaxScale.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
+#include "fields/TaxScale.h"
+#include "fields/Taxation.h"
 
 #include <array>
 #include <vector>

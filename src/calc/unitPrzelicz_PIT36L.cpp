@@ -3,9 +3,9 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/SplitDifference.h"
-#include "pages/FieldHelpers.h"
-#include "pages/InstanceList.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
+#include "fields/NumberText.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,9 +4,9 @@
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnSteps.h"
-#include "pages/FieldHelpers.h"
-#include "pages/TaxScale.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/TaxScale.h"
+#include "fields/Taxation.h"
 
 namespace {
 

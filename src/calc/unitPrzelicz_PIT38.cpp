@@ -3,8 +3,8 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/SplitDifference.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 
 namespace {
 

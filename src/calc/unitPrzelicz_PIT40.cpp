@@ -3,9 +3,9 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/SplitDifference.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
-#include "pages/TaxScale.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
+#include "fields/TaxScale.h"
 
 namespace {
 

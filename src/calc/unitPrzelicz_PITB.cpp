@@ -2,10 +2,10 @@
 
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
-#include "pages/FieldHelpers.h"
-#include "pages/InstanceList.h"
-#include "pages/NumberText.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
+#include "fields/NumberText.h"
+#include "fields/Taxation.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
 #include "calc/WholeGrosze.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
+#include "fields/Taxation.h"
 
 namespace {
 

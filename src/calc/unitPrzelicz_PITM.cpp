@@ -2,7 +2,7 @@
 
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
-#include "pages/FieldHelpers.h"
+#include "fields/FieldHelpers.h"
 
 namespace {
 

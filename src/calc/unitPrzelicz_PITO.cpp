@@ -4,11 +4,11 @@
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
 #include "calc/WholeGrosze.h"
-#include "pages/FieldHelpers.h"
-#include "pages/InstanceList.h"
-#include "pages/NumberText.h"
-#include "pages/ProgramState.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
+#include "fields/NumberText.h"
+#include "fields/ProgramState.h"
+#include "fields/Taxation.h"
 
 #include <optional>
 #include <span>
@@ -34,7 +34,11 @@ struct DeclarationLimit {
 };
 
 const DeclarationLimit kIncomeLimits[] = {
-    {Form::PIT28, {"p42", "p49"}, {"p62", "p63"}, IncomeDeductionsAbovePit28, DonationsAbovePit28Limit},
+    {Form::PIT28,
+     {"p42", "p49"},
+     {"p62", "p63"},
+     IncomeDeductionsAbovePit28,
+     DonationsAbovePit28Limit},
     {Form::PIT36, {"p135"}, {}, IncomeDeductionsAbovePit36, DonationsAbovePit36Limit},
     {Form::PIT37, {"p89"}, {}, IncomeDeductionsAbovePit37, DonationsAbovePit37Limit},
 };

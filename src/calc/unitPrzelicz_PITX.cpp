@@ -2,8 +2,8 @@
 
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 
 namespace {
 

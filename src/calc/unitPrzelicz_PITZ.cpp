@@ -2,11 +2,10 @@
 
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
-#include "pages/FieldHelpers.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/Taxation.h"
 
 namespace {
-
 
 // With PIT-36L the business is shown there: part B stays empty and section C.1 repeats the
 // declaration's positions 98 to 101.

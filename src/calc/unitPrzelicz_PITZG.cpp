@@ -2,9 +2,9 @@
 
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
-#include "pages/FieldHelpers.h"
-#include "pages/ProgramState.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/ProgramState.h"
+#include "fields/Taxation.h"
 
 namespace {
 

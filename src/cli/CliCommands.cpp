@@ -6,8 +6,8 @@
 #include "cli/PdfCommand.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
-#include "pages/ProgramState.h"
-#include "pages/SetCatalogue.h"
+#include "fields/ProgramState.h"
+#include "fields/SetCatalogue.h"
 #include "session/ReturnSession.h"
 #include "store/Store.h"
 

@@ -1,6 +1,6 @@
 #include "cli/PlainText.h"
 
-#include "pages/TextSpans.h"
+#include "fields/TextSpans.h"
 
 namespace {
 

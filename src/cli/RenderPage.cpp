@@ -1,10 +1,10 @@
 #include "cli/RenderPage.h"
 
+#include "fields/PageCatalogue.h"
 #include "formengine/ReportFile.h"
 #include "formengine/ReportOutput.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TPages.h"
-#include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
 #include "store/Store.h"
 

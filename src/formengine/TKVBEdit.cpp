@@ -1,7 +1,7 @@
 #include "formengine/TKVBEdit.h"
 
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "pages/PageDescriptions.h"
 
+#include "fields/PageCatalogue.h"
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextReader.h"
 #include "formengine/TextCompare.h"
 #include "pages/EmbeddedPages.h"
-#include "pages/PageCatalogue.h"
 
 #include <algorithm>
 #include <string>

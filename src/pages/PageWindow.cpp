@@ -1,5 +1,8 @@
 #include "pages/PageWindow.h"
 
+#include "fields/CheckBoxGroups.h"
+#include "fields/FieldCommit.h"
+#include "fields/FieldHelpers.h"
 #include "formengine/TKVBBand.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
@@ -7,9 +10,6 @@
 #include "formengine/TextCompare.h"
 #include "msgbox/ApplicationErrors.h"
 #include "msgbox/ProgramNotices.h"
-#include "pages/CheckBoxGroups.h"
-#include "pages/FieldCommit.h"
-#include "pages/FieldHelpers.h"
 #include "pages/PageValues.h"
 #include "pages/SheetView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "fields/PageCatalogue.h"
 #include "formengine/KVBTypes.h"
-#include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
 #include "session/OpenPage.h"
 

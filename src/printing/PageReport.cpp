@@ -1,15 +1,15 @@
 #include "printing/PageReport.h"
 
+#include "fields/FieldHelpers.h"
+#include "fields/TextSpans.h"
 #include "formengine/ComponentTextReader.h"
 #include "formengine/ComponentTextWriter.h"
 #include "formengine/ReportFile.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBReport.h"
-#include "pages/FieldHelpers.h"
 #include "pages/PageDescriptions.h"
 #include "pages/PageValues.h"
-#include "pages/TextSpans.h"
 
 namespace {
 

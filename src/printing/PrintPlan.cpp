@@ -1,11 +1,11 @@
 #include "printing/PrintPlan.h"
 
 #include "catalogue/FormCatalogue.h"
-#include "pages/FieldHelpers.h"
-#include "pages/InstanceList.h"
-#include "pages/PageCatalogue.h"
-#include "pages/ProgramState.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
+#include "fields/PageCatalogue.h"
+#include "fields/ProgramState.h"
+#include "fields/Taxation.h"
 #include "store/Store.h"
 
 #include <algorithm>

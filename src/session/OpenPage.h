@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/AvailabilityRules.h"
+#include "fields/AvailabilityRules.h"
 
 #include <string>
 #include <string_view>

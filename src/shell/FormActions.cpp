@@ -1,6 +1,6 @@
 #include "shell/FormActions.h"
 
-#include "pages/ProgramState.h"
+#include "fields/ProgramState.h"
 #include "shell/TFormMainToolbar.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "shell/HelpMarkers.h"
 
+#include "fields/ProgramState.h"
 #include "pages/PageWindow.h"
-#include "pages/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "store/Store.h"
 

@@ -1,11 +1,11 @@
 #include "shell/ReturnPrinting.h"
 
+#include "fields/ProgramState.h"
+#include "fields/SetCatalogue.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TPrevForm.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
-#include "pages/ProgramState.h"
-#include "pages/SetCatalogue.h"
 #include "printing/PrintPlan.h"
 #include "printing/TFormPrePrint.h"
 #include "session/ReturnSession.h"

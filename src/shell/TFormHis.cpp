@@ -1,9 +1,9 @@
 #include "shell/TFormHis.h"
 
+#include "fields/ProgramState.h"
+#include "fields/SetCatalogue.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/ProgramNotices.h"
-#include "pages/ProgramState.h"
-#include "pages/SetCatalogue.h"
 #include "shell/HelpWindow.h"
 #include "store/SetFiles.h"
 

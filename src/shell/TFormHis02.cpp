@@ -1,6 +1,6 @@
 #include "shell/TFormHis02.h"
 
-#include "pages/ProgramState.h"
+#include "fields/ProgramState.h"
 #include "store/Store.h"
 
 #include <QHBoxLayout>

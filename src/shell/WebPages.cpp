@@ -1,6 +1,6 @@
 #include "shell/WebPages.h"
 
-#include "pages/ProgramState.h"
+#include "fields/ProgramState.h"
 #include "store/WebAddresses.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "simulator/CalculatorEdit.h"
 
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 #include "simulator/CalculatorPopup.h"
 
 #include <QHBoxLayout>

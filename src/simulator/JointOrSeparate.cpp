@@ -1,8 +1,8 @@
 #include "simulator/JointOrSeparate.h"
 
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
-#include "pages/TaxScale.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
+#include "fields/TaxScale.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "transfers/Identification.h"
 
-#include "pages/FieldHelpers.h"
-#include "pages/ProgramState.h"
-#include "pages/Taxation.h"
+#include "fields/FieldHelpers.h"
+#include "fields/ProgramState.h"
+#include "fields/Taxation.h"
 #include "store/Store.h"
 
 #include <utility>

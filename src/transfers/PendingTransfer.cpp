@@ -1,8 +1,8 @@
 #include "transfers/PendingTransfer.h"
 
 #include "calc/MessageTable.h"
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 #include "transfers/RuleEvaluation.h"
 #include "transfers/RuleParts.h"
 

@@ -1,8 +1,8 @@
 #include "transfers/RuleEvaluation.h"
 
-#include "pages/FieldHelpers.h"
-#include "pages/NumberText.h"
-#include "pages/ProgramState.h"
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
+#include "fields/ProgramState.h"
 #include "store/Store.h"
 #include "transfers/RuleExpression.h"
 #include "transfers/RuleParts.h"

@@ -1,6 +1,6 @@
 #include "transfers/RuleParts.h"
 
-#include "pages/FieldHelpers.h"
+#include "fields/FieldHelpers.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "calc/WholeGrosze.h"
-#include "pages/NumberText.h"
+#include "fields/NumberText.h"
 
 #include <gtest/gtest.h>
 

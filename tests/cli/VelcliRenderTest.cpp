@@ -1,8 +1,8 @@
 #include "RunProgram.h"
 #include "TempFolder.h"
 
+#include "fields/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
-#include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
 
 #include <QImage>

@@ -1,13 +1,13 @@
 #include "DrawnSheet.h"
 #include "PageCounts.h"
 
+#include "fields/FieldLists.h"
+#include "fields/PageCatalogue.h"
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextWriter.h"
 #include "formengine/TKVBBand.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBReport.h"
-#include "pages/FieldLists.h"
-#include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
 
 #include <gtest/gtest.h>

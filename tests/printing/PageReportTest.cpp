@@ -1,10 +1,10 @@
 #include "printing/PageReport.h"
 #include "DataSetFixture.h"
 #include "PageCounts.h"
+#include "fields/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBReport.h"
-#include "pages/PageCatalogue.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "TempFolder.h"
-#include "pages/ProgramState.h"
+#include "fields/ProgramState.h"
 #include "printing/TFormPrePrint.h"
 #include "store/SetFiles.h"
 

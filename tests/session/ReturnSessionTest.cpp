@@ -1,7 +1,7 @@
 #include "session/ReturnSession.h"
 #include "DataSetFixture.h"
 #include "calc/MessageList.h"
-#include "pages/PageCatalogue.h"
+#include "fields/PageCatalogue.h"
 #include "session/OpenPage.h"
 #include "session/ReturnView.h"
 #include "store/Store.h"

@@ -1,8 +1,8 @@
+#include "fields/PageCatalogue.h"
+#include "fields/ProgramState.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBLabel.h"
-#include "pages/PageCatalogue.h"
 #include "pages/PageDescriptions.h"
-#include "pages/ProgramState.h"
 #include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
 

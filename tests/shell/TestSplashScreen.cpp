@@ -1,6 +1,6 @@
-#include "TempFolder.h"
 #include "ScriptedDialogPresenter.h"
-#include "pages/ProgramState.h"
+#include "TempFolder.h"
+#include "fields/ProgramState.h"
 #include "shell/TSplashScreen.h"
 
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "pages/ProgramState.h"
+#include "fields/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "shell/TFormHis.h"
 #include "store/SetFiles.h"

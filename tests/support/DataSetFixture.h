@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TempFolder.h"
-#include "pages/FieldHelpers.h"
-#include "pages/ProgramState.h"
+#include "fields/FieldHelpers.h"
+#include "fields/ProgramState.h"
 #include "store/SetFiles.h"
 #include "store/Windows1250.h"
 

@@ -1,6 +1,6 @@
 #include "transfers/RuleExpression.h"
 #include "DataSetFixture.h"
-#include "pages/NumberText.h"
+#include "fields/NumberText.h"
 
 namespace {
 

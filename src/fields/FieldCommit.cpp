@@ -1,0 +1,70 @@
+#include "fields/FieldCommit.h"
+
+#include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr long double kLimit = 2000000000.1L;
+
+// The fields in the order Tab walks them: by number through the page's range, p1311 between
+// p130 and p131 on PIT-36 page c, p3a and p3b in place of p3 on PIT/ZG.
+std::vector<std::string> tabOrder(const PageInfo& page) {
+    std::vector<std::string> order;
+    for (int n = page.firstNumber; n >= 0 && n <= page.lastNumber; ++n) {
+        if (page.className == "TPITZGa" && n == 3) {
+            order.insert(order.end(), {"p3a", "p3b"});
+            continue;
+        }
+        order.push_back("p" + std::to_string(n));
+        if (page.className == "TPIT36c" && n == 130)
+            order.push_back("p1311");
+    }
+    return order;
+}
+
+// On PIT/ZG the steps among p2, p3a, p3b and p4 open the next field whatever its state.
+bool stepsWithoutAsking(const PageInfo& page, const std::string& from, const std::string& to) {
+    static const std::vector<std::string> identification = {"p2", "p3a", "p3b", "p4"};
+    return page.className == "TPITZGa" && std::ranges::count(identification, from) > 0 &&
+           std::ranges::count(identification, to) > 0;
+}
+
+} // namespace
+
+std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& editorText,
+                                            const std::string& noValue, std::string& error) {
+    if (kind == FieldKind::Text)
+        return editorText;
+    const std::string text = TrimText(editorText);
+    if (text.empty())
+        return noValue;
+    const auto value = ParseNumber(text);
+    if (!value) {
+        error = "'" + editorText + "' is not a valid floating point value";
+        return std::nullopt;
+    }
+    const bool inRange =
+        CompareComputed(*value, -kLimit) > 0 && CompareComputed(*value, kLimit) < 0;
+    return inRange ? editorText : noValue;
+}
+
+std::string NextTabField(const PageInfo& page, const std::string& current, bool backwards,
+                         const std::function<bool(const std::string&)>& clickable) {
+    const auto order = tabOrder(page);
+    const auto at = std::ranges::find(order, current);
+    // From a field outside the walk (one with a letter) Tab starts at the beginning.
+    if (at == order.end() && backwards)
+        return {};
+    const std::ptrdiff_t start = at == order.end() ? -1 : at - order.begin();
+    const std::ptrdiff_t step = backwards ? -1 : 1;
+    for (std::ptrdiff_t i = start + step; i >= 0 && i < std::ssize(order); i += step) {
+        const bool adjacent = i == start + step;
+        if ((adjacent && stepsWithoutAsking(page, current, order[i])) || clickable(order[i]))
+            return order[i];
+    }
+    return {};
+}

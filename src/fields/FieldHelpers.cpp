@@ -1,0 +1,140 @@
+#include "fields/FieldHelpers.h"
+
+#include "fields/NumberText.h"
+#include "fields/ProgramState.h"
+#include "store/Store.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string currentSection;
+
+std::string_view sectionOrCurrent(std::string_view section) {
+    return section.empty() ? std::string_view(currentSection) : section;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string numberedKey(std::string_view section, int first, int i) {
+    return "P" + std::to_string(first + i + (section == "PIT28a" && i >= 3 ? 1 : 0));
+}
+
+} // namespace
+
+void SetCurrentSection(std::string_view section) {
+    currentSection = section;
+}
+
+const std::string& CurrentSection() {
+    return currentSection;
+}
+
+std::string ReadField(std::string_view field, std::string_view defaultText,
+                      std::string_view section) {
+    return Store::instance().readKey(DataSetPath(), sectionOrCurrent(section), field, defaultText);
+}
+
+long double ReadFieldNumber(std::string_view field, std::string_view defaultText,
+                            std::string_view section) {
+    return TextToNumber(ReadField(field, defaultText, section), 0);
+}
+
+void WriteField(std::string_view field, std::string_view text, std::string_view section) {
+    Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), FieldKey(field), text);
+}
+
+std::string TrimText(std::string_view text) {
+    return std::string(trimmed(text));
+}
+
+std::string FieldKey(std::string_view field) {
+    std::string key(field);
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return key;
+}
+
+long double TextToNumber(std::string_view text, long double defaultNumber) {
+    const std::string_view t = trimmed(text);
+    if (t.empty())
+        return defaultNumber;
+    return ParseNumber(t).value_or(defaultNumber);
+}
+
+std::string FormatRounded(std::string_view format, long double value) {
+    std::string_view first = format;
+    if (format == "%.2f")
+        first = "%.3f";
+    else if (format == "%.1f")
+        first = "%.2f";
+    else if (format == "%.0f")
+        first = "%.1f";
+    const auto once = FormatWithPattern(first, value);
+    if (!once)
+        return std::string(format);
+    return *FormatWithPattern(format, TextToNumber(*once, 0));
+}
+
+long double SumFieldsInSection(const std::vector<std::string>& fields, std::string_view section) {
+    long double sum = 0;
+    for (const auto& field : fields)
+        sum += ReadFieldNumber(field, "0", section);
+    return sum;
+}
+
+void SumFields(const std::vector<std::string>& fields, std::string_view target) {
+    WriteField(target, FormatAmount(SumFieldsInSection(fields)));
+}
+
+void SplitIncome(std::string_view first, std::string_view second, std::string_view excess,
+                 std::string_view shortfall) {
+    const long double a = ReadFieldNumber(first);
+    const long double b = ReadFieldNumber(second);
+    if (CompareComputed(b, a) >= 0) {
+        WriteField(excess, "0,00");
+        WriteField(shortfall, FormatAmount(b - a));
+    } else {
+        WriteField(excess, FormatAmount(a - b));
+        WriteField(shortfall, "0,00");
+    }
+}
+
+void PositiveDifference(std::string_view first, std::string_view second, std::string_view target) {
+    const long double difference = ReadFieldNumber(first) - ReadFieldNumber(second);
+    WriteField(target, CompareComputed(difference, 0) < 0 ? "0,00" : FormatAmount(difference));
+}
+
+void ClearFields(const std::vector<std::string>& fields, std::string_view text) {
+    for (const auto& field : fields)
+        WriteField(field, text);
+}
+
+bool SectionExists(std::string_view section) {
+    return Store::instance().sectionExists(DataSetPath(), section);
+}
+
+void CopyNumberedFields(bool always, std::string_view sourceSection, int sourceFirst, int countA,
+                        int targetFirst, std::string_view targetSection, int countB) {
+    if (!always && !SectionExists(targetSection))
+        return;
+    const int count = std::min(countA, countB);
+    for (int i = 0; i < count; ++i)
+        WriteField(numberedKey(targetSection, targetFirst, i),
+                   ReadField(numberedKey(sourceSection, sourceFirst, i), "", sourceSection),
+                   targetSection);
+}
+
+std::string SplitAt(std::string_view text, char separator, char mode) {
+    const auto at = text.find(separator);
+    if (at == std::string_view::npos || (mode != '1' && mode != '2'))
+        return std::string(text);
+    return std::string(mode == '1' ? text.substr(0, at) : text.substr(at + 1));
+}

@@ -1,0 +1,8 @@
+#include "fields/InstanceList.h"
+
+#include "fields/ProgramState.h"
+#include "store/Store.h"
+
+std::vector<std::string> ListInstances(std::string_view firstPage) {
+    return Store::instance().listInstances(DataSetPath(), firstPage);
+}

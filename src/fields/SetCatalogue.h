@@ -1,0 +1,22 @@
+#pragma once
+
+#include "fields/ProgramState.h"
+
+#include <string>
+
+// The saved data sets as the start dialog shows, creates and opens them.
+
+// "KOWALSKI JAN (PIT-37)", or "bez nazwy (PIT-37)" while the set names nobody.
+std::string SetLabel(const std::string& setPath);
+// "PIT-37 KOWALSKI JAN", or "PIT-37" while the set names nobody: what a print of the set is
+// called.
+std::string ReturnTitle(const std::string& setPath);
+
+// Creates the next free set SAVE/<n>.ip6 of the kind (the folder too, when missing) with its
+// declaration's way of taxation for PIT-36 and PIT-37 (1 to 4, 0 for none), commits it, and
+// makes it the open set. Returns its file name.
+std::string CreateNewSet(Declaration kind, int taxationChoice);
+
+// Takes the kind and the allowed forms of a set being opened from its MAIN/PIT; a set of unknown
+// kind leaves both as they were.
+void OpenSetFile(const std::string& setPath);

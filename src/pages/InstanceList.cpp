@@ -1,8 +1,0 @@
-#include "pages/InstanceList.h"
-
-#include "pages/ProgramState.h"
-#include "store/Store.h"
-
-std::vector<std::string> ListInstances(std::string_view firstPage) {
-    return Store::instance().listInstances(DataSetPath(), firstPage);
-}
