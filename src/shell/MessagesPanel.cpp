@@ -8,7 +8,7 @@
 MessagesPanel::MessagesPanel(QWidget* parent)
     : QScrollArea(parent)
     , label_(new QLabel) {
-    setObjectName(QStringLiteral("ScrollBox1"));
+    setObjectName(QStringLiteral("MessagesPanel"));
     label_->setObjectName(QStringLiteral("LinkLabel"));
     label_->setTextFormat(Qt::RichText);
     label_->setWordWrap(true);

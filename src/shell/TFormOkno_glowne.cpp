@@ -1,10 +1,8 @@
 #include "shell/TFormOkno_glowne.h"
 
 #include "calc/MessageList.h"
-#include "fields/NumberText.h"
 #include "fields/ProgramState.h"
 #include "formengine/TKVBEdit.h"
-#include "formengine/TKVBEditField.h"
 #include "msgbox/ChoiceBox.h"
 #include "pages/PageWindow.h"
 #include "pages/SheetView.h"
@@ -15,6 +13,7 @@
 #include "shell/MessagesPanel.h"
 #include "shell/PageArea.h"
 #include "shell/PageMarkers.h"
+#include "shell/PanelLinks.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ReturnPrinting.h"
 #include "shell/TFormHis.h"
@@ -22,7 +21,6 @@
 #include "shell/TFormPrePrintKom.h"
 #include "simulator/TFormRazemOsobno.h"
 #include "store/SetFiles.h"
-#include "transfers/PendingTransfer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -278,7 +276,7 @@ void TFormOkno_glowne::clearMessages() {
 void TFormOkno_glowne::refresh() {
     PageWindow* active = activePageWindow();
     if (active)
-        PlaceRuleMarkers(*active, [this] { applyPendingTransfer(); });
+        PlaceRuleMarkers(*active, [this] { ApplyPendingTransfer(*pages_); });
     if (action(QStringLiteral("ActionPomocOnLine"))->isChecked())
         PlaceHelpMarkers(active);
     if (!refreshNeeded_)
@@ -299,57 +297,10 @@ void TFormOkno_glowne::checkCurrentForm() {
     refresh();
 }
 
-void TFormOkno_glowne::applyPendingTransfer() {
-    const auto transfer = PendingTransfer();
-    PageWindow* window = transfer ? pageWindowNamed(fromStd(transfer->section)) : nullptr;
-    if (!window)
-        return;
-    pages_->activate(window);
-    TKVBEditField* field = window->findField(transfer->field);
-    if (!field)
-        return;
-    window->clickField(field);
-    if (window->currentField() != field->Name())
-        return;
-    window->editor()->setText(fromStd(transfer->amount));
-    window->editor()->hide(); // leaving the editor stores, saves and recomputes
-}
-
 void TFormOkno_glowne::linkClicked(const QString& target) {
     splitter_->setSizes({splitter_->sizes().value(0) + splitter_->sizes().value(1), 0});
-    QString reference = target;
-    std::optional<QString> value;
-    if (target.section('#', 0, 0) == QLatin1String("popraw")) {
+    if (FollowPanelLink(target, *pages_, [this](char letter) { switchPage(letter); }))
         refreshNeeded_ = true;
-        QString amount = target.section('#', 1, 1);
-        const auto number = ParseNumber(amount.trimmed().toStdString());
-        value = number && *number >= 0 ? amount : QStringLiteral("0");
-        reference = target.section('#', 2);
-    }
-    const QString pageName = reference.section('#', 0, 0);
-    const QString fieldName = reference.section('#', 1);
-    PageWindow* window = nullptr;
-    for (PageWindow* open : pageWindows()) {
-        const bool match = pageName.contains('_')
-                               ? open->objectName() == pageName
-                               : open->objectName().chopped(1) == pageName.chopped(1);
-        if (match && !window)
-            window = open;
-    }
-    if (!window)
-        return;
-    const QString name = window->objectName();
-    pages_->activate(window);
-    const QChar letter = pageName.section('_', 0, 0).back();
-    if (window->page().letter != letter.toLatin1())
-        switchPage(letter.toLatin1());
-    window = pageWindowNamed(name);
-    TKVBEditField* field = window ? window->findField(fieldName.toStdString()) : nullptr;
-    if (!field || field->Tag == static_cast<int>(FieldKind::CheckBox))
-        return;
-    window->clickField(field);
-    if (value && window->currentField() == field->Name())
-        window->editor()->setText(*value);
 }
 
 // ---- checking, printing, the simulator ----

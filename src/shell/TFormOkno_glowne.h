@@ -68,7 +68,6 @@ private:
     void deleteActivePage();
     void clearMessages();
     void refresh();
-    void applyPendingTransfer();
     void openSimulator();
 
     QMdiArea* mdi_;
