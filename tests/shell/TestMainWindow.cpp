@@ -425,6 +425,28 @@ private slots:
         QTRY_COMPARE(window->activePageWindow(), page("PITDa")); // a click on the sheet
     }
 
+    // PIT-28 page 3: ticking p107b empties p108 to p110 in the file and on the page, and the
+    // form is computed again with them empty: p109 and p110 are then the taxpayer's to fill.
+    void journeyPit28ChoiceOf107bEmptiesItsPositions() {
+        startWithNewSet("rbPit28", nullptr);
+        clickToolbarButton("ActionPIT28");
+        QTRY_VERIFY(page("PIT28a"));
+        window->action("Action_c")->trigger();
+        QTRY_VERIFY(page("PIT28a")->page().letter == 'c');
+        PageWindow* c = page("PIT28a");
+        type(c, "p108", "300");
+        QCOMPARE(key("PIT28a", "P108"), std::string("300,00"));
+        clickField(c, "p107b");
+        QCOMPARE(key("PIT28a", "P107B"), std::string("[X]"));
+        for (const char* emptied : {"p108", "p109", "p110"}) {
+            QCOMPARE(key("PIT28a", emptied), std::string(""));
+            QCOMPARE(c->findField(emptied)->Caption, std::string(""));
+        }
+        QVERIFY(c->isAvailable("p109"));
+        QVERIFY(c->isAvailable("p110"));
+        QVERIFY(!c->editor()->isVisible());
+    }
+
     // The keys of the form toolbar work as keys; the toolbar's row never moves the workspace.
     void journeyShortcutKeys() {
         startWithNewSet("rbPit37", "rb6a");
