@@ -157,7 +157,9 @@ std::string PageWindow::fieldText(std::string_view name) const {
 void PageWindow::clickField(TKVBEditField* field) {
     if (!field->ShowHint)
         return;
-    if (!currentField_.empty() && field->Name() != currentField_) {
+    if (field->Name() == currentField_ && ed1_->isVisible())
+        return; // a click on the field being edited keeps what is typed
+    if (!currentField_.empty()) {
         if (!storeEdit())
             return;
         endEdit();

@@ -347,6 +347,8 @@ private slots:
         PageWindow* b = page("PIT37a");
         clickField(b, "p41");
         QTest::keyClicks(b->editor(), "1500");
+        clickField(b, "p41"); // a click on the field being edited loses nothing
+        QVERIFY(b->editor()->text().startsWith(QStringLiteral("1500")));
         leave(b, "p46");
         QCOMPARE(key("PIT37a", "P41"), std::string("1500,00"));
         QCOMPARE(key("PIT37a", "P43"), std::string("1500,00")); // recomputed at once
