@@ -1,3 +1,4 @@
+#include "FreshProgramFolder.h"
 #include "TempFolder.h"
 #include "WindowDriving.h"
 #include "fields/PageCatalogue.h"
@@ -81,14 +82,7 @@ class TestHelpMarkers : public QObject {
     std::unique_ptr<TFormOkno_glowne> window;
 
 private slots:
-    void init() {
-        program = std::make_unique<TempFolder>();
-        ProgramFolder = program->path();
-        CurrentSetFile.clear();
-        UseDataSetFile("");
-        SetDeclarationKind(Declaration::None);
-        CreateSaveFolder(SaveFolder());
-    }
+    void init() { program = FreshProgramFolder(); }
     void cleanup() {
         window.reset();
         if (QWidget* help = QApplication::activeModalWidget())

@@ -1,3 +1,4 @@
+#include "FreshProgramFolder.h"
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "WindowDriving.h"
@@ -95,12 +96,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<TempFolder>();
-        ProgramFolder = program->path();
-        CurrentSetFile.clear();
-        UseDataSetFile("");
-        SetDeclarationKind(Declaration::None);
-        CreateSaveFolder(SaveFolder());
+        program = FreshProgramFolder();
         WriteBytes(SaveFolder() + "1.ip6", "[MAIN]\r\nPIT=PIT28\r\n");
         WriteBytes(SaveFolder() + "3.ip6", "[MAIN]\r\nPIT=PIT28\r\n");
         WriteBytes(program->file("wersja.ini"), "[WERSJA]\r\nData=15-01-2007\r\n");

@@ -1,3 +1,4 @@
+#include "FreshProgramFolder.h"
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "fields/ProgramState.h"
@@ -39,14 +40,7 @@ class TestStartDialog : public QObject {
     }
 
 private slots:
-    void init() {
-        program = std::make_unique<TempFolder>();
-        ProgramFolder = program->path();
-        CurrentSetFile.clear();
-        UseDataSetFile("");
-        CreateSaveFolder(SaveFolder());
-        SetDeclarationKind(Declaration::None);
-    }
+    void init() { program = FreshProgramFolder(); }
 
     void withoutSavedSetsNothingOpensOrDeletes() {
         TFormHis dialog;
