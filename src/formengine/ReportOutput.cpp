@@ -59,3 +59,16 @@ void PrepareReport(TKVBReport& report, TPages& pages, PrepareMode mode) {
     if (mode == PrepareMode::Alone || mode == PrepareMode::Last)
         printer.endDocument();
 }
+
+void PrepareReports(const std::vector<TKVBReport*>& reports, TPages& pages) {
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        PrepareMode mode = PrepareMode::Middle;
+        if (reports.size() == 1)
+            mode = PrepareMode::Alone;
+        else if (i == 0)
+            mode = PrepareMode::First;
+        else if (i + 1 == reports.size())
+            mode = PrepareMode::Last;
+        PrepareReport(*reports[i], pages, mode);
+    }
+}

@@ -22,3 +22,6 @@ enum class PrepareMode {
 
 // Renders the report into page pictures appended to the list.
 void PrepareReport(TKVBReport& report, TPages& pages, PrepareMode mode);
+// Renders the reports into the list as one document: the list cleared first, each report from
+// a new page.
+void PrepareReports(const std::vector<TKVBReport*>& reports, TPages& pages);

@@ -101,16 +101,7 @@ QToolButton* TPrevForm::addButton(const QString& name, const QString& text, cons
 }
 
 void TPrevForm::prepare(const std::vector<TKVBReport*>& reports) {
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        PrepareMode mode = PrepareMode::Middle;
-        if (reports.size() == 1)
-            mode = PrepareMode::Alone;
-        else if (i == 0)
-            mode = PrepareMode::First;
-        else if (i + 1 == reports.size())
-            mode = PrepareMode::Last;
-        PrepareReport(*reports[i], view_->pages(), mode);
-    }
+    PrepareReports(reports, view_->pages());
     view_->reports() = reports;
 }
 

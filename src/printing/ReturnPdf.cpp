@@ -49,16 +49,10 @@ bool PreparePages(const std::vector<PrintedPage>& printed, TPages& pages, std::s
         }
         copies.push_back(std::move(*copy));
     }
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        PrepareMode mode = PrepareMode::Middle;
-        if (copies.size() == 1)
-            mode = PrepareMode::Alone;
-        else if (i == 0)
-            mode = PrepareMode::First;
-        else if (i + 1 == copies.size())
-            mode = PrepareMode::Last;
-        PrepareReport(*copies[i].report, pages, mode);
-    }
+    std::vector<TKVBReport*> reports;
+    for (const PageReport& copy : copies)
+        reports.push_back(copy.report);
+    PrepareReports(reports, pages);
     return true;
 }
 
