@@ -7,6 +7,7 @@
 #include "shell/HelpWindow.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -110,6 +111,45 @@ private slots:
                              qPrintable(page + ": " + a.title + " / " + b.title));
                 }
         }
+    }
+
+    // The search finds a topic by any common form of its words, and by the words people type
+    // for the same thing.
+    void theSearchFindsTheWordsInTheirForms_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("topics");
+        const QStringList reliefs{"wspolne/odliczenia-od-podatku", "wspolne/ulgi-mieszkaniowe"};
+        const QStringList spouses{"wspolne/sposob-opodatkowania", "PIT-D/czesc-B"};
+        const QStringList interest{"wspolne/ulgi-mieszkaniowe", "PIT-D"};
+        const QStringList onePercent{"wspolne/1-procent"};
+        for (const char* word : {"ulga", "ulgi", "ulgę", "ULGI"})
+            QTest::newRow(word) << QString::fromUtf8(word) << reliefs;
+        for (const char* word : {"małżonek", "małżonka", "małżonków"})
+            QTest::newRow(word) << QString::fromUtf8(word) << spouses;
+        for (const char* word : {"odsetki", "odsetek"})
+            QTest::newRow(word) << QString::fromUtf8(word) << interest;
+        for (const char* word : {"1%", "1 %", "jeden procent", "OPP"})
+            QTest::newRow(word) << QString::fromUtf8(word) << onePercent;
+        QTest::newRow("zwrot") << "zwrot" << QStringList{"wspolne/kwota-do-zaplaty"};
+        QTest::newRow("nadpłata") << "nadpłata" << QStringList{"wspolne/kwota-do-zaplaty"};
+        QTest::newRow("kredyt") << "kredyt" << QStringList{"wspolne/ulgi-mieszkaniowe"};
+        QTest::newRow("no diacritics")
+            << "malzonka" << QStringList{"wspolne/sposob-opodatkowania"};
+        QTest::newRow("two words") << "składki zdrowotnej" << QStringList{"wspolne/skladka-zdrowotna"};
+    }
+    void theSearchFindsTheWordsInTheirForms() {
+        QFETCH(QString, words);
+        QFETCH(QStringList, topics);
+        HelpWindow* help = HelpWindow::instance();
+        help->show();
+        help->searchBox()->clear();
+        for (const QChar c : words) // typed as a person types them, Polish letters included
+            QTest::sendKeyEvent(QTest::Click, help->searchBox(), Qt::Key(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+        QCOMPARE(help->searchBox()->text(), words);
+        const QStringList found = help->foundTopics();
+        for (const QString& topic : topics)
+            QVERIFY2(found.contains(topic), qPrintable(topic + " not in " + found.join(", ")));
     }
 
     // The contents list every topic once, and every topic it names exists.
