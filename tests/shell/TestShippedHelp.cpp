@@ -3,6 +3,7 @@
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBLabel.h"
 #include "pages/PageDescriptions.h"
+#include "pages/PageWindow.h"
 #include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTest>
 
 #include <algorithm>
@@ -79,6 +82,52 @@ private slots:
                 QVERIFY2(!topic.isEmpty(), qPrintable(where + " " + entry.address));
                 QVERIFY2(!HelpWindow::topicText(topic).isEmpty(), qPrintable(where + " " + topic));
             }
+        }
+    }
+
+    // Every instance of a form has the markers of its first instance, and a click on each marker
+    // opens the topic its entry names: PIT/O nr 2 as PIT/O nr 1, the spouse's PIT/M as the
+    // taxpayer's.
+    void everyMarkerOfEveryInstanceOpensItsTopic() {
+        const std::string folder = ProgramFolder;
+        ProgramFolder = file.substr(0, file.rfind('/') + 1); // in.r76 as shipped
+        for (int form = 0; form < kMainPageCount; ++form) {
+            const QString first = pageName(MainPageTable[form]);
+            QStringList names{first};
+            if (first == "PITOa" || first == "PITBa" || first == "PITZGa")
+                names << first + "_1" << first + "_2";
+            const QString section = first.section('_', 0, 0);
+            for (const PageInfo* page : FormPages(section.toStdString())) {
+                QStringList addresses;
+                for (const HelpEntry& entry : LoadHelpEntries(file, section))
+                    if (entry.page == page->letter - 'a' + 1)
+                        addresses.append(entry.address);
+                for (const QString& name : names)
+                    clickEveryMarker(*page, name, addresses);
+            }
+        }
+        ProgramFolder = folder;
+    }
+
+    void clickEveryMarker(const PageInfo& page, const QString& name, const QStringList& addresses) {
+        const QString where = name + " " + pageName(page.className.substr(1));
+        auto description = LoadPageDescription(page);
+        PageWindow window(page, std::move(*description));
+        window.setObjectName(name);
+        window.resize(900, 700);
+        window.show();
+        PlaceHelpMarkers(&window);
+        const QList<QToolButton*> markers = window.markers(kHelpMarkerTag);
+        QVERIFY2(markers.size() == addresses.size(), qPrintable(where));
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            const QString address = markers[i]->property("markerHint").toString().section('|', 1);
+            QVERIFY2(address == addresses[i], qPrintable(where + " " + address));
+            window.ensureWidgetVisible(markers[i]);
+            QTest::mouseClick(markers[i], Qt::LeftButton);
+            HelpWindow* help = HelpWindow::instance();
+            QVERIFY2(help->isVisible(), qPrintable(where));
+            QVERIFY2(help->currentTopic() == HelpWindow::topicOfAddress(address),
+                     qPrintable(where + " " + address + " shows " + help->currentTopic()));
         }
     }
 
