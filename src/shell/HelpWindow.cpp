@@ -54,7 +54,7 @@ QList<ContentsLine> contentsLines() {
 
 // Under its form a topic needs no form name: "PIT-37, część D: ..." is "Część D: ...".
 QString titleUnder(const QString& title, const QString& formTitle) {
-    const QString form = formTitle.section(QStringLiteral(" - "), 0, 0) + QStringLiteral(", ");
+    const QString form = formTitle.section(QStringLiteral(" – "), 0, 0) + QStringLiteral(", ");
     if (!title.startsWith(form))
         return title;
     QString shorter = title.mid(form.size());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTest>
@@ -168,8 +169,10 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QStringList>("topics");
         const QStringList reliefs{"wspolne/odliczenia-od-podatku", "wspolne/ulgi-mieszkaniowe"};
-        const QStringList spouses{"wspolne/sposob-opodatkowania", "PIT-D/czesc-B"};
+        const QStringList spouses{"wspolne/sposob-opodatkowania", "PIT-D"};
         const QStringList interest{"wspolne/ulgi-mieszkaniowe", "PIT-D"};
+        const QStringList deadlines{"wspolne/terminy", "PIT-28"};
+        const QStringList printing{"wspolne/drukowanie"};
         const QStringList onePercent{"wspolne/1-procent"};
         for (const char* word : {"ulga", "ulgi", "ulgę", "ULGI"})
             QTest::newRow(word) << QString::fromUtf8(word) << reliefs;
@@ -177,6 +180,10 @@ private slots:
             QTest::newRow(word) << QString::fromUtf8(word) << spouses;
         for (const char* word : {"odsetki", "odsetek"})
             QTest::newRow(word) << QString::fromUtf8(word) << interest;
+        for (const char* word : {"termin", "terminy", "terminie"})
+            QTest::newRow(word) << QString::fromUtf8(word) << deadlines;
+        for (const char* word : {"drukowanie", "drukuj", "wydruk", "PDF", "pdf"})
+            QTest::newRow(word) << QString::fromUtf8(word) << printing;
         for (const char* word : {"1%", "1 %", "jeden procent", "OPP"})
             QTest::newRow(word) << QString::fromUtf8(word) << onePercent;
         QTest::newRow("zwrot") << "zwrot" << QStringList{"wspolne/kwota-do-zaplaty"};
@@ -199,6 +206,36 @@ private slots:
         const QStringList found = help->foundTopics();
         for (const QString& topic : topics)
             QVERIFY2(found.contains(topic), qPrintable(topic + " not in " + found.join(", ")));
+    }
+
+    // Every link of every topic leads to a topic of the contents ("pomoc:PIT-O"), and a click on
+    // a link in the help window shows that topic.
+    void everyLinkLeadsToATopic() {
+        static const QRegularExpression link(QStringLiteral("<a\\s+href=\"([^\"]*)\""));
+        const QStringList topics = HelpWindow::contentsTopics();
+        int links = 0;
+        for (const QString& topic : topics) {
+            for (auto it = link.globalMatch(HelpWindow::topicText(topic)); it.hasNext(); ++links) {
+                const QString address = it.next().captured(1);
+                QVERIFY2(topics.contains(HelpWindow::topicOfAddress(address)),
+                         qPrintable(topic + ": " + address));
+            }
+        }
+        QVERIFY(links > 0);
+
+        HelpWindow::showTopic("PIT-37");
+        HelpWindow* help = HelpWindow::instance();
+        QTextBrowser* browser = help->browser();
+        QTextCursor cursor(browser->document());
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                if (fragment.fragment().charFormat().anchorHref() == "pomoc:PIT-O" &&
+                    cursor.position() == 0)
+                    cursor.setPosition(fragment.fragment().position() + 1);
+        QVERIFY(cursor.position() > 0);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                          browser->cursorRect(cursor).center());
+        QTRY_COMPARE(help->currentTopic(), QStringLiteral("PIT-O"));
     }
 
     // The contents list every topic once, and every topic it names exists.
