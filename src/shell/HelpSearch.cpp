@@ -113,7 +113,9 @@ const QList<QStringList>& synonyms() {
         {QStringLiteral("kredyt"), QStringLiteral("odsetki"), QStringLiteral("pozyczka")},
         {QStringLiteral("zwrot"), QStringLiteral("nadplata")},
         {QStringLiteral("nadplata"), QStringLiteral("zwrot")},
-        {QStringLiteral("termin"), QStringLiteral("terminy")},
+        // deadlines are stated as dates: "do 30 kwietnia 2007 r."
+        {QStringLiteral("termin"), QStringLiteral("kwiecien"), QStringLiteral("styczen"),
+         QStringLiteral("luty")},
         {QStringLiteral("drukowac"), QStringLiteral("wydruk"), QStringLiteral("druk")},
     };
     return groups;

@@ -14,7 +14,8 @@ public:
     // The terms of a topic's text: every word, folded, and its folded stems.
     static QSet<QString> termsOf(const QString& text);
     // The words typed, each as its alternatives: its stems, itself and the words people use for
-    // the same thing ("zwrot" and "nadpłata"; "jeden procent" and "1%").
+    // the same thing ("zwrot" and "nadpłata"; "jeden procent" and "1%"; "termin" and the months
+    // of the deadlines).
     static QList<QStringList> queryOf(const QString& words);
     // Every word typed is among the topic's terms, or, typed in part, within its text.
     static bool matches(const QSet<QString>& terms, const QString& foldedText,

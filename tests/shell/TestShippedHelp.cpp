@@ -171,7 +171,7 @@ private slots:
         const QStringList reliefs{"wspolne/odliczenia-od-podatku", "wspolne/ulgi-mieszkaniowe"};
         const QStringList spouses{"wspolne/sposob-opodatkowania", "PIT-D"};
         const QStringList interest{"wspolne/ulgi-mieszkaniowe", "PIT-D"};
-        const QStringList deadlines{"wspolne/terminy", "PIT-28"};
+        const QStringList deadlines{"wspolne/terminy", "PIT-28", "PIT-40", "wspolne/1-procent"};
         const QStringList printing{"wspolne/drukowanie"};
         const QStringList onePercent{"wspolne/1-procent"};
         for (const char* word : {"ulga", "ulgi", "ulgę", "ULGI"})
