@@ -8,6 +8,7 @@ packages=(
     libcurl4-openssl-dev libarchive-dev libssl-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
     fonts-liberation fonts-liberation2
+    libhunspell-dev hunspell-pl
     xvfb xauth
 )
 

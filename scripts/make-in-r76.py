@@ -24,17 +24,17 @@ COMMON = {
     "payment": "wspolne/kwota-do-zaplaty",
 }
 FORM_TABLE = [
-    ("PIT28a", "PIT-28", {"B": "identification", "K": "payment", "M": "attachments",
+    ("PIT28a", "PIT-28", {"B": "identification", "M": "attachments",
                           "N": "attachments", "O": "signature", "P": "office"}),
-    ("PIT36a", "PIT-36", {"B": "identification", "K": "payment", "L": "attachments",
+    ("PIT36a", "PIT-36", {"B": "identification", "L": "attachments",
                           "M": "signature", "N": "office"}),
-    ("PIT36La", "PIT-36L", {"B": "identification", "J": "payment", "N": "attachments",
+    ("PIT36La", "PIT-36L", {"B": "identification", "N": "attachments",
                             "O": "attachments", "P": "signature", "R": "office"}),
     ("PIT37a", "PIT-37", {"B": "identification", "H": "attachments", "I": "signature",
                           "J": "office"}),
     ("PIT38a", "PIT-38", {"B": "identification", "F": "payment", "G": "attachments",
                           "H": "signature", "I": "office"}),
-    ("PIT40a", "PIT-40", {"D": "attachments", "L": "office"}),
+    ("PIT40a", "PIT-40", {"L": "office"}),
     ("PITBa", "PIT-B", {"A": "identification"}),
     ("PITDa", "PIT-D", {"A": "identification"}),
     ("PITMa", "PIT-M", {"A": "identification"}),
@@ -94,6 +94,12 @@ POSITIONS = {
         ("b", "p106", "Małżonek: najem, podnajem, dzierżawa", P + "dochody-najem"),
         ("b", "p111", "Małżonek: prawa autorskie", P + "dochody-prawa-autorskie"),
         ("b", "p116", "Małżonek: inne źródła", P + "dochody-inne-zrodla"),
+        ("b", "p52", "Poz. 52 - dochód przy zwolnieniu z art. 44 ust. 7a (PIT/Z)", "PIT-36/czesc-D"),
+        ("b", "p53", "Działy specjalne produkcji rolnej", "PIT-36/czesc-D"),
+        ("b", "p78", "Razem - suma przychodów i zaliczek", P + "zaliczki"),
+        ("b", "p95", "Małżonek: poz. 95 - dochód przy zwolnieniu (PIT/Z)", "PIT-36/czesc-D"),
+        ("b", "p96", "Małżonek: działy specjalne produkcji rolnej", "PIT-36/czesc-D"),
+        ("b", "p121", "Małżonek: razem - suma przychodów i zaliczek", P + "zaliczki"),
         ("b", "p125", "Poz. 125-128 - dochody małoletnich dzieci (PIT/M)", "PIT-M"),
         ("c", "p131", "Poz. 131 i 132 - straty z lat ubiegłych", P + "straty"),
         ("c", "p133", "Poz. 133 i 134 - składki na ubezpieczenia społeczne", P + "skladki-spoleczne"),
@@ -107,6 +113,7 @@ POSITIONS = {
         ("d", "p172", "Poz. 172-174 - ulgi mieszkaniowe (PIT/D)", P + "ulgi-mieszkaniowe"),
         ("d", "p179", "Poz. 179 - 1% dla organizacji pożytku publicznego", P + "1-procent"),
         ("d", "p181", "Poz. 181 - suma zaliczek", P + "zaliczki"),
+        ("d", "p184", "Poz. 184 - zaliczki wpłacone i pobrane (wpisuje się)", "PIT-36/czesc-K"),
     ],
     "PIT28a": [
         ("b", "p63", "Poz. 63 - składki na ubezpieczenia społeczne", P + "skladki-spoleczne"),
@@ -115,11 +122,16 @@ POSITIONS = {
         ("c", "p97", "Poz. 97 - składka na ubezpieczenie zdrowotne", P + "skladka-zdrowotna"),
         ("c", "p99", "Poz. 99-101 - ulgi mieszkaniowe (PIT/D)", P + "ulgi-mieszkaniowe"),
         ("c", "p103", "Poz. 103 - 1% dla organizacji pożytku publicznego", P + "1-procent"),
+        ("c", "p108", "Poz. 108 - suma wpłaconych ryczałtów (wpisuje się)", "PIT-28/czesc-K"),
     ],
     "PIT36La": [
         ("a", "p5", "Poz. 5 - urząd skarbowy", P + "urzad-skarbowy"),
         ("a", "p28", "Poz. 28 - składki na ubezpieczenia społeczne", P + "skladki-spoleczne"),
         ("b", "p40", "Poz. 40 - składka na ubezpieczenie zdrowotne", P + "skladka-zdrowotna"),
+        ("b", "p47", "Poz. 47 - zaliczki wpłacone (wpisuje się)", "PIT-36L/czesc-J"),
+    ],
+    "PIT38a": [
+        ("b", "p29", "Poz. 29 - stawka podatku (wpisuje się)", "PIT-38/czesc-D"),
     ],
     "PIT40a": [
         ("b", "p36", "Wynagrodzenia ze stosunku pracy", P + "dochody-praca"),
@@ -194,6 +206,7 @@ def heading_entries(first, folder, shared, page, objects):
 
 
 def position_entry(objects, page, anchor, title, topic):
+    title = title.replace(" - ", " – ")
     if anchor.startswith("label:"):
         prefix = anchor[6:]
         labels = [o for o in objects if o["class"] == "TKVBLabel"]

@@ -25,6 +25,15 @@ QString formSection(const QString& windowName) {
     return windowName;
 }
 
+// A further instance of a form ("PITOa_1", "PITBa_2") has the markers of the form's first
+// page; the spouse's "PITMa_M" keeps its name.
+QString firstInstanceName(const QString& windowName) {
+    const QString suffix = windowName.section(QLatin1Char('_'), 1);
+    bool number = false;
+    suffix.toInt(&number);
+    return number ? windowName.section(QLatin1Char('_'), 0, 0) : windowName;
+}
+
 } // namespace
 
 HelpEntry ParseHelpEntry(const QString& line) {
@@ -72,7 +81,8 @@ void PlaceHelpMarkers(PageWindow* window) {
     if (!window)
         return;
     window->removeMarkers(kHelpMarkerTag);
-    for (const HelpEntry& entry : LoadHelpEntries(HelpMarkersFile(), window->objectName())) {
+    const QString form = firstInstanceName(window->objectName());
+    for (const HelpEntry& entry : LoadHelpEntries(HelpMarkersFile(), form)) {
         if (entry.page != window->pageNumber())
             continue;
         QToolButton* marker =

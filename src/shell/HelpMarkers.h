@@ -34,7 +34,8 @@ QList<HelpEntry> LoadHelpEntries(const std::string& file, const QString& windowN
 // "in.r76" in the program folder.
 std::string HelpMarkersFile();
 
-// Places the markers of the window's page anew; nothing without a window.
+// Places the markers of the window's page anew, on every instance of a form those of its first
+// instance; nothing without a window.
 void PlaceHelpMarkers(PageWindow* window);
 // "&Aktywna pomoc on-line" switched: on, the active page window gets its markers; off, every
 // page window loses them.

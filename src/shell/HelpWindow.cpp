@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include "shell/HelpSearch.h"
 #include "shell/WebPages.h"
 
 #include <QFile>
@@ -51,27 +52,9 @@ QList<ContentsLine> contentsLines() {
     return lines;
 }
 
-// Lower case without Polish diacritics, so "skladki" finds "Składki".
-QString folded(const QString& text) {
-    QString plain = text.toLower().normalized(QString::NormalizationForm_D);
-    plain.replace(QChar(0x0142), QLatin1Char('l')); // ł has no decomposition
-    plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-    return plain;
-}
-
-// Polish words change their endings ("składka", "składki", "składkę"): a word of five letters
-// or more is looked for without its last letter.
-bool matches(const QTreeWidgetItem* item, const QStringList& words) {
-    const QString text = item->data(0, kTextRole).toString();
-    for (const QString& word : words)
-        if (!text.contains(word.size() >= 5 ? word.chopped(1) : word))
-            return false;
-    return true;
-}
-
 // Under its form a topic needs no form name: "PIT-37, część D: ..." is "Część D: ...".
 QString titleUnder(const QString& title, const QString& formTitle) {
-    const QString form = formTitle.section(QStringLiteral(" - "), 0, 0) + QStringLiteral(", ");
+    const QString form = formTitle.section(QStringLiteral(" – "), 0, 0) + QStringLiteral(", ");
     if (!title.startsWith(form))
         return title;
     QString shorter = title.mid(form.size());
@@ -193,8 +176,9 @@ void HelpWindow::buildContents() {
         item->setText(0, item == book ? title : titleUnder(title, book->text(0)));
         item->setToolTip(0, title);
         item->setData(0, kTopicRole, line.topic);
-        item->setData(0, kTextRole,
-                      folded(QTextDocumentFragment::fromHtml(topicText(line.topic)).toPlainText()));
+        const QString text = QTextDocumentFragment::fromHtml(topicText(line.topic)).toPlainText();
+        item->setData(0, kTextRole, HelpSearch::searchText(text));
+        terms_.insert(line.topic, HelpSearch::termsOf(text));
     }
 }
 
@@ -222,10 +206,15 @@ QStringList HelpWindow::foundTopics() const {
     return topics;
 }
 
+bool HelpWindow::matches(const QTreeWidgetItem* item, const QList<QStringList>& query) const {
+    return HelpSearch::matches(terms_.value(item->data(0, kTopicRole).toString()),
+                               item->data(0, kTextRole).toString(), query);
+}
+
 // A form's entry stays in sight while one of its topics is found, greyed when it is not
 // found itself.
 void HelpWindow::search(const QString& words) {
-    const QStringList wanted = folded(words).split(' ', Qt::SkipEmptyParts);
+    const QList<QStringList> wanted = HelpSearch::queryOf(words);
     int count = 0;
     for (int i = 0; i < contents_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* book = contents_->topLevelItem(i);

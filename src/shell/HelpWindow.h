@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -45,6 +48,7 @@ private:
     void buildContents();
     void display(const QString& topic);
     void search(const QString& words);
+    bool matches(const QTreeWidgetItem* item, const QList<QStringList>& query) const;
     void openFirstFound();
 
     QTreeWidget* contents_;
@@ -52,4 +56,5 @@ private:
     QLabel* found_;
     QTextBrowser* browser_;
     QString current_;
+    QHash<QString, QSet<QString>> terms_; // the stems of each topic's words
 };

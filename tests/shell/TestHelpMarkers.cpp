@@ -156,7 +156,9 @@ private slots:
                                << "PITOa" << 0;
         QTest::newRow("ILE not a number") << "[PITOa]\nILE=x\nL1=B|1#7#4#pomoc:PIT-O##\n"
                                           << "PITOa" << 0;
-        QTest::newRow("further PIT/O") << pitO << "PITOa_1" << 0;
+        QTest::newRow("further PIT/O") << pitO << "PITOa_1" << 1;
+        QTest::newRow("twelfth PIT/O") << pitO << "PITOa_12" << 1;
+        QTest::newRow("not an instance") << pitO << "PITOa_x" << 0;
         QTest::newRow("first PIT/O") << pitO << "PITOa" << 1;
         QTest::newRow("L(n+1) read as well")
             << "[PITOa]\nILE=1\nL1=B|1#7#4#pomoc:A##\nL2=C|1#70#40#pomoc:B##\n"

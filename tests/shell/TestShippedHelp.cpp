@@ -3,12 +3,17 @@
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBLabel.h"
 #include "pages/PageDescriptions.h"
+#include "pages/PageWindow.h"
 #include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTest>
 
 #include <algorithm>
@@ -81,6 +86,52 @@ private slots:
         }
     }
 
+    // Every instance of a form has the markers of its first instance, and a click on each marker
+    // opens the topic its entry names: PIT/O nr 2 as PIT/O nr 1, the spouse's PIT/M as the
+    // taxpayer's.
+    void everyMarkerOfEveryInstanceOpensItsTopic() {
+        const std::string folder = ProgramFolder;
+        ProgramFolder = file.substr(0, file.rfind('/') + 1); // in.r76 as shipped
+        for (int form = 0; form < kMainPageCount; ++form) {
+            const QString first = pageName(MainPageTable[form]);
+            QStringList names{first};
+            if (first == "PITOa" || first == "PITBa" || first == "PITZGa")
+                names << first + "_1" << first + "_2";
+            const QString section = first.section('_', 0, 0);
+            for (const PageInfo* page : FormPages(section.toStdString())) {
+                QStringList addresses;
+                for (const HelpEntry& entry : LoadHelpEntries(file, section))
+                    if (entry.page == page->letter - 'a' + 1)
+                        addresses.append(entry.address);
+                for (const QString& name : names)
+                    clickEveryMarker(*page, name, addresses);
+            }
+        }
+        ProgramFolder = folder;
+    }
+
+    void clickEveryMarker(const PageInfo& page, const QString& name, const QStringList& addresses) {
+        const QString where = name + " " + pageName(page.className.substr(1));
+        auto description = LoadPageDescription(page);
+        PageWindow window(page, std::move(*description));
+        window.setObjectName(name);
+        window.resize(900, 700);
+        window.show();
+        PlaceHelpMarkers(&window);
+        const QList<QToolButton*> markers = window.markers(kHelpMarkerTag);
+        QVERIFY2(markers.size() == addresses.size(), qPrintable(where));
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            const QString address = markers[i]->property("markerHint").toString().section('|', 1);
+            QVERIFY2(address == addresses[i], qPrintable(where + " " + address));
+            window.ensureWidgetVisible(markers[i]);
+            QTest::mouseClick(markers[i], Qt::LeftButton);
+            HelpWindow* help = HelpWindow::instance();
+            QVERIFY2(help->isVisible(), qPrintable(where));
+            QVERIFY2(help->currentTopic() == HelpWindow::topicOfAddress(address),
+                     qPrintable(where + " " + address + " shows " + help->currentTopic()));
+        }
+    }
+
     // A heading's marker stands on the heading's row, right of it and left of the next
     // heading on that row; no two markers of a page cover each other.
     void everyPartHeadingHasAMarker() {
@@ -110,6 +161,81 @@ private slots:
                              qPrintable(page + ": " + a.title + " / " + b.title));
                 }
         }
+    }
+
+    // The search finds a topic by any common form of its words, and by the words people type
+    // for the same thing.
+    void theSearchFindsTheWordsInTheirForms_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("topics");
+        const QStringList reliefs{"wspolne/odliczenia-od-podatku", "wspolne/ulgi-mieszkaniowe"};
+        const QStringList spouses{"wspolne/sposob-opodatkowania", "PIT-D"};
+        const QStringList interest{"wspolne/ulgi-mieszkaniowe", "PIT-D"};
+        const QStringList deadlines{"wspolne/terminy", "PIT-28", "PIT-40", "wspolne/1-procent"};
+        const QStringList printing{"wspolne/drukowanie"};
+        const QStringList onePercent{"wspolne/1-procent"};
+        for (const char* word : {"ulga", "ulgi", "ulgę", "ULGI"})
+            QTest::newRow(word) << QString::fromUtf8(word) << reliefs;
+        for (const char* word : {"małżonek", "małżonka", "małżonków"})
+            QTest::newRow(word) << QString::fromUtf8(word) << spouses;
+        for (const char* word : {"odsetki", "odsetek"})
+            QTest::newRow(word) << QString::fromUtf8(word) << interest;
+        for (const char* word : {"termin", "terminy", "terminie"})
+            QTest::newRow(word) << QString::fromUtf8(word) << deadlines;
+        for (const char* word : {"drukowanie", "drukuj", "wydruk", "PDF", "pdf"})
+            QTest::newRow(word) << QString::fromUtf8(word) << printing;
+        for (const char* word : {"1%", "1 %", "jeden procent", "OPP"})
+            QTest::newRow(word) << QString::fromUtf8(word) << onePercent;
+        QTest::newRow("zwrot") << "zwrot" << QStringList{"wspolne/kwota-do-zaplaty"};
+        QTest::newRow("nadpłata") << "nadpłata" << QStringList{"wspolne/kwota-do-zaplaty"};
+        QTest::newRow("kredyt") << "kredyt" << QStringList{"wspolne/ulgi-mieszkaniowe"};
+        QTest::newRow("no diacritics")
+            << "malzonka" << QStringList{"wspolne/sposob-opodatkowania"};
+        QTest::newRow("two words") << "składki zdrowotnej" << QStringList{"wspolne/skladka-zdrowotna"};
+    }
+    void theSearchFindsTheWordsInTheirForms() {
+        QFETCH(QString, words);
+        QFETCH(QStringList, topics);
+        HelpWindow* help = HelpWindow::instance();
+        help->show();
+        help->searchBox()->clear();
+        for (const QChar c : words) // typed as a person types them, Polish letters included
+            QTest::sendKeyEvent(QTest::Click, help->searchBox(), Qt::Key(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+        QCOMPARE(help->searchBox()->text(), words);
+        const QStringList found = help->foundTopics();
+        for (const QString& topic : topics)
+            QVERIFY2(found.contains(topic), qPrintable(topic + " not in " + found.join(", ")));
+    }
+
+    // Every link of every topic leads to a topic of the contents ("pomoc:PIT-O"), and a click on
+    // a link in the help window shows that topic.
+    void everyLinkLeadsToATopic() {
+        static const QRegularExpression link(QStringLiteral("<a\\s+href=\"([^\"]*)\""));
+        const QStringList topics = HelpWindow::contentsTopics();
+        int links = 0;
+        for (const QString& topic : topics) {
+            for (auto it = link.globalMatch(HelpWindow::topicText(topic)); it.hasNext(); ++links) {
+                const QString address = it.next().captured(1);
+                QVERIFY2(topics.contains(HelpWindow::topicOfAddress(address)),
+                         qPrintable(topic + ": " + address));
+            }
+        }
+        QVERIFY(links > 0);
+
+        HelpWindow::showTopic("PIT-37");
+        HelpWindow* help = HelpWindow::instance();
+        QTextBrowser* browser = help->browser();
+        QTextCursor cursor(browser->document());
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                if (fragment.fragment().charFormat().anchorHref() == "pomoc:PIT-O" &&
+                    cursor.position() == 0)
+                    cursor.setPosition(fragment.fragment().position() + 1);
+        QVERIFY(cursor.position() > 0);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                          browser->cursorRect(cursor).center());
+        QTRY_COMPARE(help->currentTopic(), QStringLiteral("PIT-O"));
     }
 
     // The contents list every topic once, and every topic it names exists.
