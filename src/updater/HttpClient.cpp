@@ -33,8 +33,8 @@ Result HttpClient::run(const HttpRequest& request, bool fileTransfer,
     return result;
 }
 
-std::optional<std::string> HttpClient::getText(const HttpRequest& request) {
-    return run<std::optional<std::string>>(
+TextArrival HttpClient::getText(const HttpRequest& request) {
+    return run<TextArrival>(
         request, false, [](HttpTransfer& transfer) { return transfer.getText(); });
 }
 
