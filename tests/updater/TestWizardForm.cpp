@@ -4,6 +4,7 @@
 #include "RarWriter.h"
 #include "TempFolder.h"
 #include "TestHttpServer.h"
+#include "TestProgram.h"
 #include "updater/HttpClient.h"
 #include "updater/TWizardForm.h"
 
@@ -227,7 +228,7 @@ private slots:
 
     void throughThePagesToACheckAndAnUpdate() {
         WriteBytes(folder->file("data041.dat"), "velmain;11\r\nwersja.ini;3\r\n");
-        const std::string archive = StoredRar({{"_velmain", std::string(6000, 'v')}});
+        const std::string archive = StoredRar({{"_velmain", RunnableProgram("nowy")}});
         serve("data41.dat", "velmain;12;;velmain.rar\r\nwersja.ini;3\r\n");
         serve("velmain.rar", archive);
         open();
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(server->requests().back().body, "");
         QCOMPARE(progressBar()->maximum(), static_cast<int>(archive.size()));
         QCOMPARE(progressBar()->value(), static_cast<int>(archive.size()));
-        QCOMPARE(ReadBytes(folder->file("velmain")), std::string(6000, 'v'));
+        QCOMPARE(ReadBytes(folder->file("velmain")), RunnableProgram("nowy"));
         QCOMPARE(ReadBytes(folder->file("data041.dat")), "velmain;12\r\nwersja.ini;3\r\n");
         QVERIFY(!fs::exists(folder->file("velmain.rar")));
     }
