@@ -34,8 +34,8 @@ Result HttpClient::run(const HttpRequest& request, bool fileTransfer,
 }
 
 TextArrival HttpClient::getText(const HttpRequest& request) {
-    return run<TextArrival>(
-        request, false, [](HttpTransfer& transfer) { return transfer.getText(); });
+    return run<TextArrival>(request, false,
+                            [](HttpTransfer& transfer) { return transfer.getText(); });
 }
 
 FileArrival HttpClient::getFile(const HttpRequest& request, const std::string& path) {

@@ -155,8 +155,8 @@ HttpTransfer::Result HttpTransfer::perform(const Sink& sink) {
                                                                    &curl_easy_cleanup);
     if (!curl || aborted_)
         return {};
-    Exchange exchange{curl.get(), &sink, &progress_, this, request_.maxBytes,
-                      request_.limits.timeOutMs};
+    Exchange exchange{
+        curl.get(), &sink, &progress_, this, request_.maxBytes, request_.limits.timeOutMs};
     const std::string url = HttpUrl(request_.address);
     curl_slist* headers = curl_slist_append(nullptr, kAccept);
     // No cache between the program and the server: every answer is fetched anew.
@@ -220,8 +220,7 @@ TextArrival HttpTransfer::getText() {
 
 FileArrival HttpTransfer::getFile(const std::string& path) {
     FileArrival arrival;
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         arrival.writeError = errno;
         return arrival;

@@ -117,10 +117,10 @@ void TNetGet::request(bool check) {
     RemoveLeftovers(folder_);
     run_ = NewRunToken();
     view_.log("Autoryzacja...");
-    const auto answer = http_.getText({settings_.scriptHost + settings_.scriptPath, "KVB",
-                                       std::string("mail=&haslo=") + (check ? "&test=1" : ""),
-                                       settings_.user, settings_.password, kMaxAnswerBytes,
-                                       settings_.limits});
+    const auto answer =
+        http_.getText({settings_.scriptHost + settings_.scriptPath, "KVB",
+                       std::string("mail=&haslo=") + (check ? "&test=1" : ""), settings_.user,
+                       settings_.password, kMaxAnswerBytes, settings_.limits});
     if (!answer) {
         transferFailed(answer.fault, "");
         return;

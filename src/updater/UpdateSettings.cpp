@@ -16,8 +16,10 @@ void readInto(const IniDocument& ini, const char* key, std::string& value) {
 void readInto(const IniDocument& ini, const char* key, long& value) {
     const auto text = ini.value("velupd", key);
     long number = 0;
-    if (text && std::from_chars(text->data(), text->data() + text->size(), number).ptr ==
-                    text->data() + text->size() && number > 0)
+    if (text &&
+        std::from_chars(text->data(), text->data() + text->size(), number).ptr ==
+            text->data() + text->size() &&
+        number > 0)
         value = number;
 }
 

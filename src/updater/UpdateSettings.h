@@ -12,8 +12,9 @@
 //     Password=...
 //     TimeOut=5000        (ms without a connection or a byte from the server)
 //     SlowTransfer=10     (s below 512 bytes a second)
-// A missing file or key, or a limit that is not a whole number above 0, keeps the default. The maker's web site is the one both programs open,
-// a setting of the shared "velunor.ini" (store/WebAddresses.h).
+// A missing file or key, or a limit that is not a whole number above 0, keeps the default. The
+// maker's web site is the one both programs open, a setting of the shared "velunor.ini"
+// (store/WebAddresses.h).
 struct UpdateSettings {
     std::string scriptHost = "www.velunor.pl";
     std::string scriptPath = "/tavira/app_offline/velupd_tavira2006.php";

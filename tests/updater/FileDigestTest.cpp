@@ -60,10 +60,8 @@ TEST(UpdateSettingsTest, DefaultsAndTheValuesOfVelupdIni) {
         const char* slowTransfer;
         long timeOutMs;
         long speedWindowSeconds;
-    } cases[] = {{"800", "2", 800, 2},
-                 {"0", "-1", 5000, 10},
-                 {"5 s", "", 5000, 10},
-                 {"x", "10x", 5000, 10}};
+    } cases[] = {
+        {"800", "2", 800, 2}, {"0", "-1", 5000, 10}, {"5 s", "", 5000, 10}, {"x", "10x", 5000, 10}};
     for (const auto& c : cases) {
         WriteBytes(folder.file("velupd.ini"), std::string("[velupd]\r\nTimeOut=") + c.timeOut +
                                                   "\r\nSlowTransfer=" + c.slowTransfer + "\r\n");

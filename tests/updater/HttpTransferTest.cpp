@@ -118,8 +118,9 @@ TEST_F(HttpTransferTest, AFileIsWholeOnlyWithItsLengthAndEveryByte) {
 TEST_F(HttpTransferTest, ATextAnswerNeedsOneByteNotPacked) {
     TestHttpServer::Response gzip{200, "\x1f\x8b\x08 spakowany"};
     gzip.headers = "Content-Encoding: gzip\r\n";
-    server.serve("/skrypt.php", std::vector<TestHttpServer::Response>{
-                                    {200, ""}, {200, "B", false}, gzip, {200, std::string(kMaxBytes + 1, 'x')}});
+    server.serve("/skrypt.php",
+                 std::vector<TestHttpServer::Response>{
+                     {200, ""}, {200, "B", false}, gzip, {200, std::string(kMaxBytes + 1, 'x')}});
     struct Case {
         std::string text;
         TransferFault fault;

@@ -12,10 +12,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -222,7 +222,8 @@ TEST_F(VelupdConsoleTest, AnArchiveThatNeverUnpacksEndsTheRun) {
         {"RAR 5 with BLAKE2sp, a data byte changed", "velmain;12;;velmain.rar", "velmain.rar",
          changedBlake2},
         {"RAR 5 entry without a checksum", "velmain;12;;velmain.rar", "velmain.rar",
-         StoredRar5({{"_velmain", RunnableProgram("nowy"), std::nullopt, RarFile::Checksum::None}})},
+         StoredRar5(
+             {{"_velmain", RunnableProgram("nowy"), std::nullopt, RarFile::Checksum::None}})},
         {"named like velmain", "x;2;;velmain", "velmain", broken},
         {"named like the local list", "y;1;;data041.dat", "data041.dat", broken},
     };
@@ -256,10 +257,12 @@ TEST_F(VelupdConsoleTest, RealRar5ArchivesAreInstalled) {
     const auto fixture = [](const std::string& name) {
         return ReadBytes(std::string(RAR5_FIXTURES) + "/test_read_format_rar5_" + name + ".rar");
     };
-    const std::vector<std::string> refusedSolid = {
-        "Odrzucono plik z archiwum test.rar: test.bin",  "Odrzucono plik z archiwum test.rar: test1.bin",
-        "Odrzucono plik z archiwum test.rar: test2.bin", "Odrzucono plik z archiwum test.rar: test4.bin",
-        "Odrzucono plik z archiwum test.rar: test5.bin", "Odrzucono plik z archiwum test.rar: test6.bin"};
+    const std::vector<std::string> refusedSolid = {"Odrzucono plik z archiwum test.rar: test.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test1.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test2.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test4.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test5.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test6.bin"};
     struct Case {
         const char* name;
         std::string archive;
@@ -318,19 +321,27 @@ TEST_F(VelupdConsoleTest, ProgramsMustRunOnThisMachine) {
         Response body;
         std::vector<std::string> log;
     } cases[] = {
-        {"a gzip-encoded body", "velmain;12", packed,
-         {"Nieprawidłowa odpowiedź serwera", "Proces aktualizacji przerwany", "Operacja przerwana"}},
-        {"an HTML error page", "velmain;12",
-         {200, "<html><body><h1>Błąd 500</h1></body></html>"}, plainRefused},
+        {"a gzip-encoded body",
+         "velmain;12",
+         packed,
+         {"Nieprawidłowa odpowiedź serwera", "Proces aktualizacji przerwany",
+          "Operacja przerwana"}},
+        {"an HTML error page",
+         "velmain;12",
+         {200, "<html><body><h1>Błąd 500</h1></body></html>"},
+         plainRefused},
         {"an empty body", "velmain;12", {200, ""}, plainRefused},
         {"a script", "velmain;12", {200, "#!/bin/sh\necho nowy\n"}, plainRefused},
-        {"a program of another machine", "velmain;12;;velmain.rar",
-         {200, RenamedRar5Entry(ReadBytes(std::string(RAR5_FIXTURES) +
-                                          "/test_read_format_rar5_arm.rar"),
-                                "elf-Linux-ARMv7-ls", "_velmain")},
+        {"a program of another machine",
+         "velmain;12;;velmain.rar",
+         {200,
+          RenamedRar5Entry(ReadBytes(std::string(RAR5_FIXTURES) + "/test_read_format_rar5_arm.rar"),
+                           "elf-Linux-ARMv7-ls", "_velmain")},
          unpackedRefused},
-        {"garbage from an archive", "velmain;12;;velmain.rar",
-         {200, StoredRar({{"_velmain", std::string(5000, '\x7f')}})}, unpackedRefused},
+        {"garbage from an archive",
+         "velmain;12;;velmain.rar",
+         {200, StoredRar({{"_velmain", std::string(5000, '\x7f')}})},
+         unpackedRefused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,9 +370,9 @@ TEST_F(VelupdConsoleTest, ProgramsMustRunOnThisMachine) {
 TEST_F(VelupdConsoleTest, OneRunAtATimeInAFolder) {
     const std::string program = RunnableProgram(std::string(20000, 'n'));
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
-    server.serve("/pliki/velmain.rar", Response{200, StoredRar({{"_velmain", program}}), true,
-                                                std::string::npos, true, 4096,
-                                                std::chrono::milliseconds(100)});
+    server.serve("/pliki/velmain.rar",
+                 Response{200, StoredRar({{"_velmain", program}}), true, std::string::npos, true,
+                          4096, std::chrono::milliseconds(100)});
     ProgramResult first;
     std::thread running([&] { first = velupd(); });
     while (requestsFor("/pliki/velmain.rar") == 0)
@@ -457,7 +468,8 @@ TEST_F(VelupdConsoleTest, ARefusedConnectionEndsTheRequest) {
 
 TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
     // A trickle is given up after a window of 2 s (10 s unless set).
-    WriteBytes(folder.file("velupd.ini"), ReadBytes(folder.file("velupd.ini")) + "SlowTransfer=2\r\n");
+    WriteBytes(folder.file("velupd.ini"),
+               ReadBytes(folder.file("velupd.ini")) + "SlowTransfer=2\r\n");
     const std::string list = "wersja.ini;6\r\nvelmain;12;;velmain.rar\r\n";
     const std::string archive = StoredRar({{"_velmain", std::string(3000, 'v')}});
     const std::vector<std::string> listLost = {"Autoryzacja...", "Pobieranie danych ...",
@@ -547,7 +559,10 @@ TEST_F(VelupdConsoleTest, ServerProblemsAreNamed) {
         {"BLOK with a line end", {200, "BLOK\r\n"}, {200, "velmain;12"}, bad, {kScript}},
         {"a packed answer", packedAnswer, {200, "velmain;12"}, bad, {kScript}},
         {"a list over 1 MiB", {200, base}, {200, overLong}, tooLong, {kScript, kList}},
-        {"a list over 1 MiB without its length", {200, base}, {200, overLong, false}, tooLong,
+        {"a list over 1 MiB without its length",
+         {200, base},
+         {200, overLong, false},
+         tooLong,
          {kScript, kList}},
         {"a packed list", {200, base}, packedList, bad, {kScript, kList}},
     };
@@ -563,10 +578,11 @@ TEST_F(VelupdConsoleTest, ServerProblemsAreNamed) {
         const bool listAsked = c.targets.size() > 1;
         const auto r = velupd();
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.out, listAsked || c.answer.headers.empty()
-                             ? lines({"Autoryzacja...", "Pobieranie danych ...", c.problem,
-                                      "Proces aktualizacji przerwany"})
-                             : lines({"Autoryzacja...", c.problem, "Proces aktualizacji przerwany"}));
+        EXPECT_EQ(r.out,
+                  listAsked || c.answer.headers.empty()
+                      ? lines({"Autoryzacja...", "Pobieranie danych ...", c.problem,
+                               "Proces aktualizacji przerwany"})
+                      : lines({"Autoryzacja...", c.problem, "Proces aktualizacji przerwany"}));
         EXPECT_EQ(own.targets(), c.targets);
         EXPECT_EQ(filesLeft(), std::vector<std::string>{});
     }
@@ -614,8 +630,9 @@ TEST_F(VelupdConsoleTest, NamesThatLeadOutOfTheFolderOrToTheUpdatersFilesAreRefu
 
 TEST_F(VelupdConsoleTest, AnArchiveYieldsOnlyItsExpectedFile) {
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
-    serve("velmain.rar",
-          StoredRar({{"../evil", "zło"}, {"wersja.ini", "obca"}, {"_velmain", RunnableProgram("")}}));
+    serve(
+        "velmain.rar",
+        StoredRar({{"../evil", "zło"}, {"wersja.ini", "obca"}, {"_velmain", RunnableProgram("")}}));
 
     const auto r = velupd();
 
