@@ -170,17 +170,17 @@ TEST_F(HttpTransferTest, AbortEndsARunningTransfer) {
 }
 
 TEST_F(HttpTransferTest, AServerSilentForLongerThanTheTimeOutIsGivenUp) {
-    // One byte, then four seconds of silence before the next. libcurl looks in about once a
-    // second while nothing arrives, so a time-out of 2 s ends the transfer within 3 s.
+    // One byte, then three seconds of silence before the next. libcurl looks in about once a
+    // second while nothing arrives, so a time-out of 1 s ends the transfer within 2 s.
     server.serve("/cichy.rar", {200, std::string(10, 'c'), true, std::string::npos, true, 1,
-                                std::chrono::seconds(4)});
+                                std::chrono::seconds(3)});
     auto silent = request("/cichy.rar");
-    silent.limits.timeOutMs = 2000;
+    silent.limits.timeOutMs = 1000;
     const auto start = std::chrono::steady_clock::now();
     const auto arrival = HttpTransfer(silent, {}).getFile(folder.file("cichy.rar"));
     EXPECT_FALSE(arrival.whole);
     EXPECT_EQ(arrival.writeError, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3900));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900));
 }
 
 TEST(SameServerTest, HostAndPortDecide) {

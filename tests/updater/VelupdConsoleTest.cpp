@@ -506,7 +506,7 @@ TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
         {"archive cut short", {200, list}, {200, "nowa"}, {200, archive, true, 2000}, archiveLost},
         {"file trickling",
          {200, list},
-         {200, std::string(100, 't'), true, std::string::npos, true, 3, std::chrono::seconds(2)},
+         {200, std::string(100, 't'), true, std::string::npos, true, 3, std::chrono::seconds(1)},
          {200, archive},
          fileLost},
     };
