@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "TestHttpServer.h"
 #include "TestProgram.h"
+#include "updater/FolderLock.h"
 #include "updater/HttpClient.h"
 #include "updater/TWizardForm.h"
 
@@ -297,6 +298,21 @@ private slots:
                                           "Liczba plików do pobrania: 1",
                                           "Twój program wymaga aktualizacji...", "Koniec"}));
         QCOMPARE(server->requests().at(0).body, "mail=&haslo=&test=1");
+    }
+
+    // Another update holds the program folder: the request says so and ends, asking nothing.
+    void aSecondUpdateOfTheFolderEndsAtOnce() {
+        const FolderLock otherUpdate(folder->path());
+        open();
+        click("Dalej >");
+        click("Dalej >");
+        QTRY_VERIFY_WITH_TIMEOUT(finished(), 30000);
+        QCOMPARE(logLines(),
+                 QStringList{"Aktualizacja programu jest już uruchomiona - poczekaj na jej "
+                             "zakończenie"});
+        QCOMPARE(label("header"), QStringLiteral("Aktualizacja przerwana."));
+        QCOMPARE(visibleButtons(), (QStringList{"< Wstecz", "Zakończ"}));
+        QVERIFY(server->requests().empty());
     }
 
     void aRefusedAnswerEndsTheRequest() {
