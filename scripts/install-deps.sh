@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libcurl4-openssl-dev libarchive-dev libssl-dev zlib1g-dev
+    libcurl4-openssl-dev libarchive-dev libb2-dev libssl-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
     fonts-liberation fonts-liberation2
     libhunspell-dev hunspell-pl

@@ -33,9 +33,9 @@ Result HttpClient::run(const HttpRequest& request, bool fileTransfer,
     return result;
 }
 
-std::optional<std::string> HttpClient::getText(const HttpRequest& request) {
-    return run<std::optional<std::string>>(
-        request, false, [](HttpTransfer& transfer) { return transfer.getText(); });
+TextArrival HttpClient::getText(const HttpRequest& request) {
+    return run<TextArrival>(request, false,
+                            [](HttpTransfer& transfer) { return transfer.getText(); });
 }
 
 FileArrival HttpClient::getFile(const HttpRequest& request, const std::string& path) {

@@ -15,7 +15,7 @@ class HttpClient : public QObject, public UpdateHttp {
 public:
     using QObject::QObject;
 
-    std::optional<std::string> getText(const HttpRequest& request) override;
+    TextArrival getText(const HttpRequest& request) override;
     FileArrival getFile(const HttpRequest& request, const std::string& path) override;
     void abort() override;
 

@@ -10,10 +10,11 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
-constexpr long kTimeOutMs = 5000;
 constexpr long kBlockBytes = 1024;
 constexpr const char* kAccept = "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
 
@@ -23,7 +24,9 @@ struct Exchange {
     const HttpTransfer::Progress* progress = nullptr;
     const HttpTransfer* transfer = nullptr;
     std::int64_t maxBytes = 0;
+    long timeOutMs = 0;
     std::int64_t received = 0;
+    bool tooLarge = false;
     // The moment the connection last moved bytes (or was made).
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
     curl_off_t lastBytes = 0;
@@ -39,7 +42,8 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
     auto& exchange = *static_cast<Exchange*>(user);
     const std::size_t bytes = size * count;
     exchange.received += static_cast<std::int64_t>(bytes);
-    if (exchange.transfer->aborted() || exchange.received > exchange.maxBytes ||
+    exchange.tooLarge = exchange.received > exchange.maxBytes;
+    if (exchange.transfer->aborted() || exchange.tooLarge ||
         !(*exchange.sink)(std::string_view(data, bytes)))
         return CURL_WRITEFUNC_ERROR;
     if (*exchange.progress)
@@ -65,7 +69,37 @@ int onIdle(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t
         exchange.lastActivity = now;
         return 0;
     }
-    return now - exchange.lastActivity > std::chrono::milliseconds(kTimeOutMs) ? 1 : 0;
+    return now - exchange.lastActivity > std::chrono::milliseconds(exchange.timeOutMs) ? 1 : 0;
+}
+
+// An answer in a Content-Encoding would be taken for the file itself.
+bool encoded(CURL* curl) {
+    curl_header* header = nullptr;
+    if (curl_easy_header(curl, "Content-Encoding", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+        return false;
+    std::string value(header->value);
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return !value.empty() && value != "identity";
+}
+
+// The host in lower case and the port of an address.
+std::optional<std::pair<std::string, std::string>> serverOf(std::string_view address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    char* port = nullptr;
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, HttpUrl(address).c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return std::nullopt;
+    std::pair<std::string, std::string> server(host, "");
+    curl_free(host);
+    if (curl_url_get(url.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        server.second = port;
+        curl_free(port);
+    }
+    std::transform(server.first.begin(), server.first.end(), server.first.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return server;
 }
 
 bool needsEscape(unsigned char byte) {
@@ -77,10 +111,16 @@ bool needsEscape(unsigned char byte) {
 
 struct HttpTransfer::Result {
     bool completed = false;
+    TransferFault fault = TransferFault::Connection; // when not completed
     long status = 0;
     std::int64_t contentLength = -1;
     std::int64_t received = 0;
 };
+
+bool SameServer(std::string_view address, std::string_view other) {
+    const auto server = serverOf(address);
+    return server && server == serverOf(other);
+}
 
 std::string HttpUrl(std::string_view address) {
     const auto scheme = address.find("://");
@@ -115,7 +155,8 @@ HttpTransfer::Result HttpTransfer::perform(const Sink& sink) {
                                                                    &curl_easy_cleanup);
     if (!curl || aborted_)
         return {};
-    Exchange exchange{curl.get(), &sink, &progress_, this, request_.maxBytes};
+    Exchange exchange{
+        curl.get(), &sink, &progress_, this, request_.maxBytes, request_.limits.timeOutMs};
     const std::string url = HttpUrl(request_.address);
     curl_slist* headers = curl_slist_append(nullptr, kAccept);
     // No cache between the program and the server: every answer is fetched anew.
@@ -135,11 +176,11 @@ HttpTransfer::Result HttpTransfer::perform(const Sink& sink) {
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, request_.agent.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, kTimeOutMs);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, request_.limits.timeOutMs);
     // Neither sending nor receiving may stall for longer than the time-out; a server that
     // trickles a few bytes now and then is given up as well.
     curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, kLowestBytesPerSecond);
-    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, kSpeedWindowSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, request_.limits.speedWindowSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, kBlockBytes);
     curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(request_.maxBytes));
@@ -154,28 +195,32 @@ HttpTransfer::Result HttpTransfer::perform(const Sink& sink) {
         curl_easy_setopt(curl.get(), CURLOPT_PASSWORD, request_.password.c_str());
     }
     Result result;
-    result.completed = curl_easy_perform(curl.get()) == CURLE_OK && !aborted_;
+    const CURLcode code = curl_easy_perform(curl.get());
+    result.completed = code == CURLE_OK && !aborted_ && !encoded(curl.get());
+    if (code == CURLE_OK && !aborted_ && !result.completed)
+        result.fault = TransferFault::BadAnswer;
+    else if (!aborted_ && (code == CURLE_FILESIZE_EXCEEDED || exchange.tooLarge))
+        result.fault = TransferFault::TooLarge;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.status);
     result.contentLength = contentLength(curl.get());
     result.received = exchange.received;
     return result;
 }
 
-std::optional<std::string> HttpTransfer::getText() {
-    std::string text;
+TextArrival HttpTransfer::getText() {
+    TextArrival arrival;
     const auto result = perform([&](std::string_view block) {
-        text += block;
+        arrival.text += block;
         return true;
     });
-    if (!result.completed || text.empty())
-        return std::nullopt;
-    return text;
+    if (!result.completed || arrival.text.empty())
+        arrival.fault = result.completed ? TransferFault::Connection : result.fault;
+    return arrival;
 }
 
 FileArrival HttpTransfer::getFile(const std::string& path) {
     FileArrival arrival;
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         arrival.writeError = errno;
         return arrival;
@@ -201,5 +246,7 @@ FileArrival HttpTransfer::getFile(const std::string& path) {
     arrival.whole = arrival.writeError == 0 && result.completed && result.status >= 200 &&
                     result.status < 300 && result.contentLength >= 0 &&
                     result.received == result.contentLength;
+    if (!arrival.whole && arrival.writeError == 0)
+        arrival.fault = result.completed ? TransferFault::Connection : result.fault;
     return arrival;
 }

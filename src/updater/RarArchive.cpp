@@ -4,8 +4,10 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <blake2.h>
 #include <zlib.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -34,8 +36,41 @@ std::string shownName(const RarFileHeader* header, archive_entry* entry) {
     return EscapedName(header->name);
 }
 
+// The checksums of an entry's data as they build up: its CRC-32 and, when the header gives one,
+// its BLAKE2sp hash.
+class DataChecksums {
+public:
+    explicit DataChecksums(const RarFileHeader& header)
+        : header_(header) {
+        if (header_.blake2sp)
+            blake2sp_init(&blake2sp_, header_.blake2sp->size());
+    }
+
+    void add(const void* block, std::size_t size) {
+        crc_ = crc32_z(crc_, static_cast<const Bytef*>(block), size);
+        if (header_.blake2sp)
+            blake2sp_update(&blake2sp_, static_cast<const std::uint8_t*>(block), size);
+    }
+
+    // True when the data matches every checksum of the header.
+    bool match() {
+        if (header_.dataCrc && *header_.dataCrc != crc_)
+            return false;
+        if (!header_.blake2sp)
+            return true;
+        std::array<unsigned char, 32> hash{};
+        blake2sp_final(&blake2sp_, hash.data(), hash.size());
+        return hash == *header_.blake2sp;
+    }
+
+private:
+    const RarFileHeader& header_;
+    uLong crc_ = crc32(0L, Z_NULL, 0);
+    blake2sp_state blake2sp_{};
+};
+
 // Copies the data of the current entry; false (with the error in report) on a failure.
-bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, uLong& crc,
+bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, DataChecksums& checksums,
               UnpackReport& report) {
     std::int64_t written = 0;
     for (;;) {
@@ -49,12 +84,15 @@ bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, uLong& cr
             report.error = errorOf(reader);
             return false;
         }
+        // The RAR 5 reader hands out empty blocks, without data, in the middle of an entry.
+        if (size == 0)
+            continue;
         written += static_cast<std::int64_t>(size);
         if (written > maxBytes) {
             report.error = "file too large";
             return false;
         }
-        crc = crc32(crc, static_cast<const Bytef*>(block), static_cast<uInt>(size));
+        checksums.add(block, size);
         if (archive_write_data_block(writer, block, size, offset) < ARCHIVE_OK) {
             report.error = errorOf(writer);
             report.writeError = archive_errno(writer);
@@ -65,6 +103,11 @@ bool copyData(archive* reader, archive* writer, std::int64_t maxBytes, uLong& cr
 
 void extract(archive* reader, archive_entry* entry, const RarFileHeader& header,
              const std::string& target, std::int64_t maxBytes, UnpackReport& report) {
+    // Data that nothing checks is never installed.
+    if (!header.dataCrc && !header.blake2sp) {
+        report.error = "no checksum";
+        return;
+    }
     Writer writer(archive_write_disk_new(), &archive_write_free);
     archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                      ARCHIVE_EXTRACT_SECURE_NODOTDOT |
@@ -75,15 +118,15 @@ void extract(archive* reader, archive_entry* entry, const RarFileHeader& header,
         report.writeError = archive_errno(writer.get());
         return;
     }
-    uLong crc = crc32(0L, Z_NULL, 0);
-    const bool copied = copyData(reader, writer.get(), maxBytes, crc, report);
+    DataChecksums checksums(header);
+    const bool copied = copyData(reader, writer.get(), maxBytes, checksums, report);
     if (archive_write_finish_entry(writer.get()) < ARCHIVE_OK && copied) {
         report.error = errorOf(writer.get());
         report.writeError = archive_errno(writer.get());
         return;
     }
-    if (copied && header.dataCrc && *header.dataCrc != crc) {
-        report.error = "CRC error";
+    if (copied && !checksums.match()) {
+        report.error = "checksum error";
         return;
     }
     report.extracted = copied;

@@ -17,7 +17,8 @@ struct UnpackReport {
 
 // Unpacks from a RAR archive only the regular file expectedName, at most maxBytes long, into
 // folder under targetName (both plain file names); every other entry is refused. The data must
-// match the CRC-32 that the entry's header carries. The file is written through libarchive's
+// match the CRC-32 or the BLAKE2sp hash that the entry's header carries; an entry with neither
+// is refused as damaged. The file is written through libarchive's
 // secure extraction: never through a symbolic link, never outside the folder. Whatever went
 // wrong, no part of the file is left under targetName.
 UnpackReport UnpackArchive(const std::string& archivePath, const std::string& folder,

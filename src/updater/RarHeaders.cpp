@@ -1,5 +1,6 @@
 #include "updater/RarHeaders.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -23,6 +24,8 @@ constexpr std::uint64_t kRar5HasExtra = 0x1;
 constexpr std::uint64_t kRar5HasData = 0x2;
 constexpr std::uint64_t kRar5HasTime = 0x2;
 constexpr std::uint64_t kRar5HasCrc = 0x4;
+constexpr std::uint64_t kRar5HashRecord = 2;
+constexpr std::uint64_t kRar5Blake2sp = 0;
 constexpr std::uint64_t kMaxHeaderBytes = 2 * 1024 * 1024;
 
 // Little-endian fields and RAR 5 variable-length numbers out of a header's bytes.
@@ -58,6 +61,7 @@ public:
         return true;
     }
     std::size_t position() const { return pos_; }
+    bool atEnd() const { return pos_ == bytes_.size(); }
 
 private:
     std::string_view bytes_;
@@ -118,6 +122,28 @@ std::optional<std::vector<RarFileHeader>> rar4Headers(std::ifstream& in) {
     return headers;
 }
 
+// The records of a file header's extra area; only the BLAKE2sp hash is taken.
+bool rar5ExtraArea(Fields records, RarFileHeader& header) {
+    std::uint64_t size = 0;
+    while (records.vint(size)) {
+        std::string record;
+        if (!records.text(size, record))
+            return false;
+        Fields fields(record);
+        std::uint64_t type = 0, hashType = 0;
+        if (!fields.vint(type))
+            return false;
+        if (type != kRar5HashRecord)
+            continue;
+        std::string hash;
+        if (!fields.vint(hashType) || hashType != kRar5Blake2sp || !fields.text(32, hash))
+            return false;
+        header.blake2sp.emplace();
+        std::copy(hash.begin(), hash.end(), header.blake2sp->begin());
+    }
+    return records.atEnd();
+}
+
 bool rar5FileHeader(Fields& fields, RarFileHeader& header) {
     std::uint64_t fileFlags = 0, unpacked = 0, attributes = 0, value = 0, compression = 0, host = 0,
                   nameSize = 0;
@@ -159,7 +185,11 @@ std::optional<std::vector<RarFileHeader>> rar5Headers(std::ifstream& in) {
             return std::nullopt;
         if (type == kRar5FileHeader) {
             RarFileHeader header;
-            if (!rar5FileHeader(fields, header))
+            // The extra area closes the header.
+            if (extra > bytes.size() || !rar5FileHeader(fields, header) ||
+                fields.position() > bytes.size() - extra ||
+                !rar5ExtraArea(Fields(std::string_view(bytes).substr(bytes.size() - extra)),
+                               header))
                 return std::nullopt;
             headers.push_back(std::move(header));
         }

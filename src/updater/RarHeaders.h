@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ struct RarFileHeader {
     std::string name;
     bool unicodeName = false;
     std::optional<std::uint32_t> dataCrc; // the CRC-32 of the unpacked data, when given
+    // RAR 5 only: the BLAKE2sp hash of the unpacked data, which the archiver may give in place
+    // of the CRC-32.
+    std::optional<std::array<unsigned char, 32>> blake2sp;
 };
 
 // The file headers of a RAR 4 or RAR 5 archive in the order of the archive (the order in which

@@ -32,7 +32,7 @@ void TIOFile::load(const std::string& path) {
 }
 
 void TIOFile::parse(std::string_view text) {
-    entries.clear();
+    entries_.clear();
     while (!text.empty()) {
         const auto lf = text.find('\n');
         std::string_view line = text.substr(0, lf);
@@ -40,13 +40,14 @@ void TIOFile::parse(std::string_view text) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (!line.empty())
-            entries.push_back(entryOf(line));
+            entries_.push_back(entryOf(line));
     }
+    reindex();
 }
 
 std::string TIOFile::text() const {
     std::string text;
-    for (const auto& entry : entries)
+    for (const auto& entry : entries_)
         text += entry.name + ";" + entry.version + "\r\n";
     return text;
 }
@@ -55,22 +56,35 @@ bool TIOFile::save(const std::string& path) const {
     return ReplaceFileDurably(path, text());
 }
 
-TZbiorInfo* TIOFile::find(std::string_view name) {
-    for (auto& entry : entries)
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
-}
-
 const TZbiorInfo* TIOFile::find(std::string_view name) const {
-    return const_cast<TIOFile*>(this)->find(name);
+    const auto found = index_.find(std::string(name));
+    return found == index_.end() ? nullptr : &entries_[found->second];
 }
 
 TZbiorInfo& TIOFile::findOrAdd(std::string_view name) {
-    if (auto* entry = find(name))
-        return *entry;
-    entries.push_back({std::string(name), {}, {}, {}, {}});
-    return entries.back();
+    const auto [found, added] = index_.emplace(std::string(name), entries_.size());
+    if (added)
+        entries_.push_back({std::string(name), {}, {}, {}, {}});
+    return entries_[found->second];
+}
+
+void TIOFile::removeIf(const std::function<bool(const TZbiorInfo&)>& refused) {
+    std::erase_if(entries_, refused);
+    reindex();
+}
+
+void TIOFile::keepNamesAndVersions() {
+    for (auto& entry : entries_) {
+        entry.mark.clear();
+        entry.archive.clear();
+        entry.digest.clear();
+    }
+}
+
+void TIOFile::reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        index_.emplace(entries_[i].name, i);
 }
 
 int VersionNumber(std::string_view version) {

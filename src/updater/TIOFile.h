@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // One line of a version list: name;version;mark;archive[;digest].
@@ -13,7 +15,8 @@ struct TZbiorInfo {
     std::string digest;  // SHA-256 of the delivered file in hex; empty when the list gives none
 };
 
-// A version list: the local "data041.dat" or the server's "data41.dat".
+// A version list: the local "data041.dat" or the server's "data41.dat". Names are looked up in
+// a map, so lists of any length compare in linear time.
 class TIOFile {
 public:
     // Reads the list; a missing file gives an empty list.
@@ -24,13 +27,21 @@ public:
     // Replaces the file durably; false when it could not be written.
     bool save(const std::string& path) const;
 
-    // The entry of exactly that name, or nullptr.
-    TZbiorInfo* find(std::string_view name);
-    const TZbiorInfo* find(std::string_view name) const;
-    // The entry of that name, appended when there is none.
-    TZbiorInfo& findOrAdd(std::string_view name);
+    const std::vector<TZbiorInfo>& entries() const { return entries_; }
 
-    std::vector<TZbiorInfo> entries;
+    // The first entry of exactly that name, or nullptr.
+    const TZbiorInfo* find(std::string_view name) const;
+    // The first entry of that name, appended when there is none.
+    TZbiorInfo& findOrAdd(std::string_view name);
+    void removeIf(const std::function<bool(const TZbiorInfo&)>& refused);
+    // Keeps of every entry only its name and version.
+    void keepNamesAndVersions();
+
+private:
+    void reindex();
+
+    std::vector<TZbiorInfo> entries_;
+    std::unordered_map<std::string, std::size_t> index_; // a name's first entry
 };
 
 // The version as a whole number; -1 for any text that is not one.

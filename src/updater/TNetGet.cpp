@@ -1,6 +1,8 @@
 #include "updater/TNetGet.h"
 
+#include "updater/ElfProgram.h"
 #include "updater/FileDigest.h"
+#include "updater/FolderLock.h"
 #include "updater/PlainFileName.h"
 #include "updater/RarHeaders.h"
 #include "updater/ScriptAnswer.h"
@@ -75,7 +77,7 @@ bool isAllowedName(const std::string& name) {
 }
 
 template <typename Action> void forEachMarked(const TIOFile& list, Action action) {
-    for (const auto& entry : list.entries)
+    for (const auto& entry : list.entries())
         if (entry.mark == "P")
             action(entry);
 }
@@ -107,20 +109,32 @@ void TNetGet::request(bool check) {
     error_ = false;
     check_ = check;
     outcome_ = UpdateOutcome::None;
-    view_.log("Autoryzacja...");
-    const auto answer = http_.getText({settings_.scriptHost + settings_.scriptPath, "KVB",
-                                       std::string("mail=&haslo=") + (check ? "&test=1" : ""),
-                                       settings_.user, settings_.password, kMaxAnswerBytes});
-    if (!answer) {
-        transferError();
+    const FolderLock lock(folder_);
+    if (lock.busy()) {
+        busy();
         return;
     }
-    if (IsRefusedAnswer(*answer)) {
+    RemoveLeftovers(folder_);
+    run_ = NewRunToken();
+    view_.log("Autoryzacja...");
+    const auto answer =
+        http_.getText({settings_.scriptHost + settings_.scriptPath, "KVB",
+                       std::string("mail=&haslo=") + (check ? "&test=1" : ""), settings_.user,
+                       settings_.password, kMaxAnswerBytes, settings_.limits});
+    if (!answer) {
+        transferFailed(answer.fault, "");
+        return;
+    }
+    if (IsRefusedAnswer(answer.text)) {
         refused();
         return;
     }
     view_.log("Pobieranie danych ...");
-    base_ = DownloadBase(*answer);
+    base_ = DownloadBase(answer.text);
+    if (base_.empty()) {
+        transferError("Nieprawidłowa odpowiedź serwera");
+        return;
+    }
     if (!fetch(kServerList, kServerList, "KVB2", "", kMaxListBytes)) {
         // A transfer error has ended the request already; a write that failed has not.
         if (outcome_ == UpdateOutcome::None) {
@@ -137,6 +151,11 @@ void TNetGet::abort() {
     http_.abort();
     aborted_ = true;
     error_ = true;
+}
+
+void TNetGet::busy() {
+    view_.log("Aktualizacja programu jest już uruchomiona - poczekaj na jej zakończenie");
+    brokenOff(UpdateOutcome::Busy);
 }
 
 void TNetGet::refused() {
@@ -210,11 +229,7 @@ void TNetGet::reportResult() {
 void TNetGet::loadLists() {
     local_.load(path(kLocalList));
     server_.load(path(kServerList));
-    for (auto& entry : local_.entries) {
-        entry.mark.clear();
-        entry.archive.clear();
-        entry.digest.clear();
-    }
+    local_.keepNamesAndVersions();
     refuseUnsafeEntries(local_, false);
     refuseUnsafeEntries(server_, true);
 }
@@ -222,7 +237,7 @@ void TNetGet::loadLists() {
 // Entries whose names could reach outside the program folder or name the updater's own files,
 // or whose digest is no SHA-256, are never downloaded, replaced or deleted.
 void TNetGet::refuseUnsafeEntries(TIOFile& list, bool serverList) {
-    std::erase_if(list.entries, [this, serverList](const TZbiorInfo& entry) {
+    list.removeIf([this, serverList](const TZbiorInfo& entry) {
         const bool plainArchive = entry.archive.empty() || IsPlainFileName(entry.archive);
         if (!isAllowedName(entry.name) || !plainArchive) {
             const auto& name = plainArchive ? entry.name : entry.archive;
@@ -239,8 +254,8 @@ void TNetGet::refuseUnsafeEntries(TIOFile& list, bool serverList) {
 
 std::vector<std::size_t> TNetGet::pendingEntries() const {
     std::vector<std::size_t> pending;
-    for (std::size_t i = 0; i < server_.entries.size(); ++i)
-        if (NeedsDownload(local_, server_.entries[i]))
+    for (std::size_t i = 0; i < server_.entries().size(); ++i)
+        if (NeedsDownload(local_, server_.entries()[i]))
             pending.push_back(i);
     return pending;
 }
@@ -248,14 +263,15 @@ std::vector<std::size_t> TNetGet::pendingEntries() const {
 void TNetGet::downloadAll(const std::vector<std::size_t>& pending) {
     std::size_t k = 0;
     for (const auto index : pending) {
-        const TZbiorInfo entry = server_.entries[index];
+        const TZbiorInfo entry = server_.entries()[index];
         view_.log("Pobieram : " + std::to_string(++k) + "/" + std::to_string(pending.size()) +
                   " ...");
         if (entry.archive.empty()) {
             fetch(entry.name, entry.name, "KVB1", entry.digest, kMaxFileBytes);
         } else {
-            temporaries_.insert(ArchiveName(entry.archive));
-            fetch(entry.archive, ArchiveName(entry.archive), "KVB1", entry.digest, kMaxFileBytes);
+            temporaries_.insert(ArchiveName(run_, entry.archive));
+            fetch(entry.archive, ArchiveName(run_, entry.archive), "KVB1", entry.digest,
+                  kMaxFileBytes);
         }
         auto& installed = local_.findOrAdd(entry.name);
         installed.version = entry.version;
@@ -274,7 +290,7 @@ void TNetGet::downloadAll(const std::vector<std::size_t>& pending) {
 void TNetGet::checkArchives() {
     view_.log("Sprawdzanie plików ...");
     forEachMarkedArchive(local_, [this](const TZbiorInfo& entry) {
-        if (!aborted_ && exists(path(ArchiveName(entry.archive))))
+        if (!aborted_ && exists(path(ArchiveName(run_, entry.archive))))
             unpackUntilWhole(entry);
     });
     if (aborted_) {
@@ -287,7 +303,8 @@ void TNetGet::unpackUntilWhole(const TZbiorInfo& entry) {
     for (int redownloads = 0;; ++redownloads) {
         const auto report = unpack(entry);
         if (!report.damaged()) {
-            removeFile(path(ArchiveName(entry.archive)));
+            removeFile(path(ArchiveName(run_, entry.archive)));
+            isProgramOfThisMachine(entry.name, path(UnpackedName(run_, entry.name)));
             return;
         }
         if (report.writeError != 0) {
@@ -299,15 +316,26 @@ void TNetGet::unpackUntilWhole(const TZbiorInfo& entry) {
             return;
         }
         view_.log("Uszkodzony plik - pobieram ponownie");
-        if (!fetch(entry.archive, ArchiveName(entry.archive), "KVB1", entry.digest, kMaxFileBytes))
+        if (!fetch(entry.archive, ArchiveName(run_, entry.archive), "KVB1", entry.digest,
+                   kMaxFileBytes))
             return;
     }
 }
 
+// A program of the installation must run here: a download that is anything else (an error
+// page, a packed answer, a program of another machine) stops the run before it is installed.
+bool TNetGet::isProgramOfThisMachine(const std::string& name, const std::string& staged) {
+    if (!IsProgramFile(name) || IsProgramOfThisMachine(staged))
+        return true;
+    removeFile(staged);
+    stop("Plik " + name + " nie jest programem dla tego komputera - odrzucony");
+    return false;
+}
+
 UnpackReport TNetGet::unpack(const TZbiorInfo& entry) {
-    temporaries_.insert(UnpackedName(entry.name));
-    auto report = UnpackArchive(path(ArchiveName(entry.archive)), folder_, "_" + entry.name,
-                                UnpackedName(entry.name), kMaxFileBytes);
+    temporaries_.insert(UnpackedName(run_, entry.name));
+    auto report = UnpackArchive(path(ArchiveName(run_, entry.archive)), folder_, "_" + entry.name,
+                                UnpackedName(run_, entry.name), kMaxFileBytes);
     for (const auto& name : report.refused)
         view_.log("Odrzucono plik z archiwum " + entry.archive + ": " + name);
     return report;
@@ -316,7 +344,7 @@ UnpackReport TNetGet::unpack(const TZbiorInfo& entry) {
 void TNetGet::install() {
     view_.log("Aktualizacja ...");
     forEachMarkedArchive(local_, [this](const TZbiorInfo& entry) {
-        const auto staged = path(UnpackedName(entry.name));
+        const auto staged = path(UnpackedName(run_, entry.name));
         if (!exists(staged))
             return;
         if (const int failure = placeFile(staged, path(entry.name), IsProgramFile(entry.name))) {
@@ -363,21 +391,19 @@ void TNetGet::end() {
 // name only once it is whole and matches the digest, so a broken transfer never replaces a file.
 bool TNetGet::fetch(const std::string& remoteName, const std::string& localName, const char* agent,
                     const std::string& digest, std::int64_t maxBytes) {
-    // Nothing starts once aborted (the abort may come just as the last transfer ends), and an
-    // answer without a download base names no server to ask.
-    if (aborted_ || base_.empty()) {
+    // Nothing starts once aborted (the abort may come just as the last transfer ends).
+    if (aborted_) {
         transferError();
         return false;
     }
-    const std::string part = path(DownloadingName(localName));
-    const auto arrival = http_.getFile(
-        {base_ + remoteName, agent, {}, settings_.user, settings_.password, maxBytes}, part);
+    const std::string part = path(DownloadingName(run_, localName));
+    const auto arrival = http_.getFile(fileRequest(remoteName, agent, maxBytes), part);
     if (!arrival.whole) {
         removeFile(part);
         if (arrival.writeError != 0)
             writeFailed("zapisać", remoteName, arrival.writeError);
         else
-            transferError();
+            transferFailed(arrival.fault, remoteName);
         return false;
     }
     if (!digest.empty() && !FileMatchesDigest(part, digest)) {
@@ -385,6 +411,8 @@ bool TNetGet::fetch(const std::string& remoteName, const std::string& localName,
         stop("Plik " + remoteName + " nie zgadza się z sumą kontrolną - odrzucony");
         return false;
     }
+    if (!isProgramOfThisMachine(localName, part))
+        return false;
     if (const int failure = placeFile(part, path(localName), IsProgramFile(localName))) {
         removeFile(part);
         writeFailed("zastąpić", localName, failure);
@@ -393,8 +421,38 @@ bool TNetGet::fetch(const std::string& remoteName, const std::string& localName,
     return true;
 }
 
-void TNetGet::transferError() {
-    view_.log("Brak połączenia z serwerem");
+// The user name and password go only to the update script's server, as an HTTP client keeps
+// them from another host on a redirect.
+HttpRequest TNetGet::fileRequest(const std::string& remoteName, const char* agent,
+                                 std::int64_t maxBytes) const {
+    HttpRequest request{base_ + remoteName, agent, {}, {}, {}, maxBytes, settings_.limits};
+    if (SameServer(request.address, settings_.scriptHost)) {
+        request.user = settings_.user;
+        request.password = settings_.password;
+    }
+    return request;
+}
+
+void TNetGet::transferFailed(TransferFault fault, const std::string& remoteName) {
+    switch (fault) {
+    case TransferFault::TooLarge:
+        if (remoteName == kServerList)
+            transferError("Lista plików na serwerze jest za duża");
+        else if (!remoteName.empty())
+            transferError("Plik " + remoteName + " na serwerze jest za duży");
+        else
+            transferError("Nieprawidłowa odpowiedź serwera");
+        return;
+    case TransferFault::BadAnswer:
+        transferError("Nieprawidłowa odpowiedź serwera");
+        return;
+    default:
+        transferError();
+    }
+}
+
+void TNetGet::transferError(const std::string& problem) {
+    view_.log(problem);
     view_.log("Proces aktualizacji przerwany");
     aborted_ = true;
     error_ = true;

@@ -10,8 +10,8 @@ class UpdateHttp {
 public:
     virtual ~UpdateHttp() = default;
 
-    // The answer to a request; nothing on a transfer error.
-    virtual std::optional<std::string> getText(const HttpRequest& request) = 0;
+    // The answer to a request, or why it did not arrive.
+    virtual TextArrival getText(const HttpRequest& request) = 0;
     // Whole when the whole file arrived in path; otherwise why it did not.
     virtual FileArrival getFile(const HttpRequest& request, const std::string& path) = 0;
     // Ends the running transfer as failed.

@@ -42,6 +42,8 @@ TEST(UpdateSettingsTest, DefaultsAndTheValuesOfVelupdIni) {
     EXPECT_EQ(settings.user, "");
     EXPECT_EQ(settings.password, "");
     EXPECT_EQ(settings.webSite, "http://www.velunor.pl");
+    EXPECT_EQ(settings.limits.timeOutMs, 5000);
+    EXPECT_EQ(settings.limits.speedWindowSeconds, 10);
 
     WriteBytes(folder.file("velupd.ini"), "; serwer aktualizacji\r\n[VELUPD]\r\n"
                                           "scripthost = 127.0.0.1:8080\r\nUser=velunor\r\n"
@@ -51,6 +53,22 @@ TEST(UpdateSettingsTest, DefaultsAndTheValuesOfVelupdIni) {
     EXPECT_EQ(settings.scriptPath, "/tavira/app_offline/velupd_tavira2006.php");
     EXPECT_EQ(settings.user, "velunor");
     EXPECT_EQ(settings.password, "tajne");
+
+    // Time limits: whole numbers above 0, else the defaults.
+    struct Case {
+        const char* timeOut;
+        const char* slowTransfer;
+        long timeOutMs;
+        long speedWindowSeconds;
+    } cases[] = {
+        {"800", "2", 800, 2}, {"0", "-1", 5000, 10}, {"5 s", "", 5000, 10}, {"x", "10x", 5000, 10}};
+    for (const auto& c : cases) {
+        WriteBytes(folder.file("velupd.ini"), std::string("[velupd]\r\nTimeOut=") + c.timeOut +
+                                                  "\r\nSlowTransfer=" + c.slowTransfer + "\r\n");
+        settings = LoadUpdateSettings(folder.path());
+        EXPECT_EQ(settings.limits.timeOutMs, c.timeOutMs) << c.timeOut;
+        EXPECT_EQ(settings.limits.speedWindowSeconds, c.speedWindowSeconds) << c.slowTransfer;
+    }
 
     // The web site is the maker's site of the settings both programs share.
     WriteBytes(folder.file("velunor.ini"), "[WWW]\r\nMakerSite=http://127.0.0.1:8080/velunor\r\n");

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <thread>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,7 +33,7 @@ TEST_F(HttpTransferTest, PostsTheFormTheWayTheScriptExpects) {
     script.user = "velunor";
     script.password = "tajne";
 
-    EXPECT_EQ(HttpTransfer(script, {}).getText(), "KVB|host|/p/|");
+    EXPECT_EQ(HttpTransfer(script, {}).getText().text, "KVB|host|/p/|");
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -75,29 +79,62 @@ TEST_F(HttpTransferTest, GetsAFileWithProgressAfterEveryBlock) {
 }
 
 TEST_F(HttpTransferTest, AFileIsWholeOnlyWithItsLengthAndEveryByte) {
+    using Fault = TransferFault;
+    TestHttpServer::Response tooLargeWithoutLength{200, std::string(kMaxBytes + 1, 'x'), false};
+    TestHttpServer::Response gzip{200, "\x1f\x8b\x08 spakowany"};
+    gzip.headers = "Content-Encoding: gzip\r\n";
+    TestHttpServer::Response identity{200, "zwykły"};
+    identity.headers = "Content-Encoding: identity\r\n";
     struct Case {
         const char* name;
         TestHttpServer::Response response;
+        Fault fault;
     } cases[] = {
-        {"no content length", {200, "abcdef", false}},
-        {"closed early", {200, std::string(4000, 'x'), true, 1500}},
-        {"not found", {404, "<html>brak</html>"}},
-        {"server error", {500, "abc"}},
-        {"too large", {200, std::string(kMaxBytes + 1, 'x')}},
+        {"no content length", {200, "abcdef", false}, Fault::Connection},
+        {"closed early", {200, std::string(4000, 'x'), true, 1500}, Fault::Connection},
+        {"not found", {404, "<html>brak</html>"}, Fault::Connection},
+        {"server error", {500, "abc"}, Fault::Connection},
+        {"too large", {200, std::string(kMaxBytes + 1, 'x')}, Fault::TooLarge},
+        {"too large without length", tooLargeWithoutLength, Fault::TooLarge},
+        {"packed with gzip, never asked for", gzip, Fault::BadAnswer},
+        {"empty", {200, ""}, Fault::None},
+        {"identity encoding", identity, Fault::None},
     };
     for (const auto& c : cases) {
+        fs::remove(folder.file("plik"));
         server.serve("/plik", c.response);
-        EXPECT_FALSE(HttpTransfer(request("/plik"), {}).getFile(folder.file("plik"))) << c.name;
+        const auto arrival = HttpTransfer(request("/plik"), {}).getFile(folder.file("plik"));
+        EXPECT_EQ(arrival.whole, c.fault == Fault::None) << c.name;
+        EXPECT_EQ(arrival.fault, c.fault) << c.name;
+        EXPECT_EQ(arrival.writeError, 0) << c.name;
     }
-    server.serve("/plik", {200, ""});
-    EXPECT_TRUE(HttpTransfer(request("/plik"), {}).getFile(folder.file("plik")));
+    // The file is the transfer's own: one that exists is never written.
+    WriteBytes(folder.file("cudzy"), "cudzy");
+    const auto arrival = HttpTransfer(request("/plik"), {}).getFile(folder.file("cudzy"));
+    EXPECT_EQ(arrival.writeError, EEXIST);
+    EXPECT_EQ(ReadBytes(folder.file("cudzy")), "cudzy");
 }
 
-TEST_F(HttpTransferTest, ATextAnswerNeedsOneByte) {
+TEST_F(HttpTransferTest, ATextAnswerNeedsOneByteNotPacked) {
+    TestHttpServer::Response gzip{200, "\x1f\x8b\x08 spakowany"};
+    gzip.headers = "Content-Encoding: gzip\r\n";
     server.serve("/skrypt.php",
-                 std::vector<TestHttpServer::Response>{{200, ""}, {200, "B", false}});
-    EXPECT_EQ(HttpTransfer(request("/skrypt.php"), {}).getText(), std::nullopt);
-    EXPECT_EQ(HttpTransfer(request("/skrypt.php"), {}).getText(), "B");
+                 std::vector<TestHttpServer::Response>{
+                     {200, ""}, {200, "B", false}, gzip, {200, std::string(kMaxBytes + 1, 'x')}});
+    struct Case {
+        std::string text;
+        TransferFault fault;
+    } cases[] = {{"", TransferFault::Connection},
+                 {"B", TransferFault::None},
+                 {"", TransferFault::BadAnswer},
+                 {"", TransferFault::TooLarge}};
+    for (const auto& c : cases) {
+        const auto arrival = HttpTransfer(request("/skrypt.php"), {}).getText();
+        EXPECT_EQ(arrival.fault, c.fault) << c.text;
+        if (c.fault == TransferFault::None) {
+            EXPECT_EQ(arrival.text, c.text);
+        }
+    }
 }
 
 TEST_F(HttpTransferTest, ARefusedConnectionFails) {
@@ -107,7 +144,7 @@ TEST_F(HttpTransferTest, ARefusedConnectionFails) {
                         "",
                         "",
                         kMaxBytes};
-    EXPECT_EQ(HttpTransfer(refused, {}).getText(), std::nullopt);
+    EXPECT_EQ(HttpTransfer(refused, {}).getText().fault, TransferFault::Connection);
     EXPECT_FALSE(HttpTransfer(refused, {}).getFile(folder.file("plik")));
 }
 
@@ -133,15 +170,39 @@ TEST_F(HttpTransferTest, AbortEndsARunningTransfer) {
 }
 
 TEST_F(HttpTransferTest, AServerSilentForLongerThanTheTimeOutIsGivenUp) {
-    // One byte, then seven seconds of silence before the next. libcurl looks in about once a
-    // second while nothing arrives, so the time-out of 5 s ends the transfer within 6 s.
+    // One byte, then three seconds of silence before the next. libcurl looks in about once a
+    // second while nothing arrives, so a time-out of 1 s ends the transfer within 2 s.
     server.serve("/cichy.rar", {200, std::string(10, 'c'), true, std::string::npos, true, 1,
-                                std::chrono::seconds(7)});
+                                std::chrono::seconds(3)});
+    auto silent = request("/cichy.rar");
+    silent.limits.timeOutMs = 1000;
     const auto start = std::chrono::steady_clock::now();
-    const auto arrival = HttpTransfer(request("/cichy.rar"), {}).getFile(folder.file("cichy.rar"));
+    const auto arrival = HttpTransfer(silent, {}).getFile(folder.file("cichy.rar"));
     EXPECT_FALSE(arrival.whole);
     EXPECT_EQ(arrival.writeError, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(6900));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900));
+}
+
+TEST(SameServerTest, HostAndPortDecide) {
+    struct Case {
+        const char* address;
+        const char* other;
+        bool same;
+    } cases[] = {
+        {"www.velunor.pl", "www.velunor.pl/pliki/data41.dat", true},
+        {"WWW.Velunor.PL", "http://www.velunor.pl/pliki/", true},
+        {"www.velunor.pl", "www.velunor.pl:80/pliki/", true},
+        {"127.0.0.1:8080", "127.0.0.1:8080/pliki/", true},
+        {"127.0.0.1:8080", "127.0.0.1:8081/pliki/", false},
+        {"www.velunor.pl", "pliki.velunor.pl/pliki/", false},
+        {"www.velunor.pl", "www.velunor.pl.zly.example/", false},
+        {"www.velunor.pl", "zly.example/www.velunor.pl/", false},
+        {"www.velunor.pl", "www.velunor.pl@zly.example/", false},
+        {"localhost:8080", "127.0.0.1:8080/", false},
+        {"www.velunor.pl", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameServer(c.address, c.other), c.same) << c.address << " / " << c.other;
 }
 
 TEST(HttpUrlTest, HostAndPathWithTheSchemeDroppedAndOddBytesEscaped) {

@@ -1,6 +1,9 @@
 #include "RarWriter.h"
 
+#include <blake2.h>
+
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
@@ -77,15 +80,44 @@ std::string header5(std::uint64_t type, std::uint64_t flags, const std::string& 
     return out + sized;
 }
 
+std::uint64_t readVint(const std::string& bytes, std::size_t& pos) {
+    std::uint64_t value = 0;
+    for (int shift = 0; pos < bytes.size(); shift += 7) {
+        const auto byte = static_cast<std::uint8_t>(bytes[pos++]);
+        value |= std::uint64_t(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            return value;
+    }
+    throw std::runtime_error("RAR 5 number cut short");
+}
+
+// The extra area's record of the data's BLAKE2sp hash.
+std::string blake2spRecord(const std::string& data) {
+    std::string hash(32, '\0');
+    blake2sp(reinterpret_cast<std::uint8_t*>(hash.data()),
+             reinterpret_cast<const std::uint8_t*>(data.data()), nullptr, hash.size(), data.size(),
+             0);
+    const std::string record = vint(2) + vint(0) + hash; // hash record, BLAKE2sp
+    return vint(record.size()) + record;
+}
+
 std::string fileHeader5(const RarFile& file) {
+    constexpr std::uint64_t kHasExtra = 0x1;
     constexpr std::uint64_t kHasData = 0x2;
     constexpr std::uint64_t kHasCrc = 0x4;
     constexpr std::uint64_t kHostWindows = 0;
-    std::string fields = vint(file.data.size()); // the data area's size
-    fields += vint(kHasCrc) + vint(file.data.size()) + vint(kArchiveAttribute);
-    put(fields, file.crc.value_or(crc32(file.data)), 4);
+    const bool crc = file.checksum == RarFile::Checksum::Crc32;
+    const std::string extra =
+        file.checksum == RarFile::Checksum::Blake2sp ? blake2spRecord(file.data) : "";
+    std::string fields;
+    if (!extra.empty())
+        fields += vint(extra.size());
+    fields += vint(file.data.size()); // the data area's size
+    fields += vint(crc ? kHasCrc : 0) + vint(file.data.size()) + vint(kArchiveAttribute);
+    if (crc)
+        put(fields, file.crc.value_or(crc32(file.data)), 4);
     fields += vint(0) + vint(kHostWindows) + vint(file.name.size()) + file.name; // stored
-    return header5(2, kHasData, fields) + file.data;
+    return header5(2, kHasData | (extra.empty() ? 0 : kHasExtra), fields + extra) + file.data;
 }
 
 } // namespace
@@ -104,4 +136,43 @@ std::string StoredRar5(const std::vector<RarFile>& files) {
     for (const auto& file : files)
         archive += fileHeader5(file);
     return archive + header5(5, 0, vint(0));
+}
+
+std::string RenamedRar5Entry(const std::string& archive, const std::string& from,
+                             const std::string& to) {
+    constexpr std::uint64_t kFileHeader = 2, kEndHeader = 5;
+    std::size_t offset = 8;
+    while (offset < archive.size()) {
+        std::size_t pos = offset + 4;
+        const std::uint64_t size = readVint(archive, pos);
+        const std::size_t start = pos, end = pos + size;
+        const std::uint64_t type = readVint(archive, pos);
+        const std::uint64_t flags = readVint(archive, pos);
+        if (flags & 0x1)
+            readVint(archive, pos);
+        const std::uint64_t dataSize = (flags & 0x2) ? readVint(archive, pos) : 0;
+        if (type == kEndHeader)
+            break;
+        if (type == kFileHeader) {
+            const std::uint64_t fileFlags = readVint(archive, pos);
+            readVint(archive, pos); // unpacked size
+            readVint(archive, pos); // attributes
+            pos += ((fileFlags & 0x2) ? 4 : 0) + ((fileFlags & 0x4) ? 4 : 0);
+            readVint(archive, pos); // compression
+            readVint(archive, pos); // host
+            const std::size_t nameField = pos;
+            const std::uint64_t nameSize = readVint(archive, pos);
+            if (archive.substr(pos, nameSize) == from) {
+                const std::string rest = archive.substr(start, nameField - start) +
+                                         vint(to.size()) + to +
+                                         archive.substr(pos + nameSize, end - pos - nameSize);
+                const std::string sized = vint(rest.size()) + rest;
+                std::string header;
+                put(header, crc32(sized), 4);
+                return archive.substr(0, offset) + header + sized + archive.substr(end);
+            }
+        }
+        offset = end + dataSize;
+    }
+    throw std::runtime_error("no RAR 5 entry named " + from);
 }

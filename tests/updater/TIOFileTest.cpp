@@ -26,8 +26,8 @@ TEST(TIOFileTest, ReadsEveryLineFormat) {
     for (const auto& c : cases) {
         TIOFile list;
         list.parse(c.line + "\r\n");
-        ASSERT_EQ(list.entries.size(), 1u) << c.line;
-        const auto& e = list.entries[0];
+        ASSERT_EQ(list.entries().size(), 1u) << c.line;
+        const auto& e = list.entries()[0];
         EXPECT_EQ(e.name, c.entry.name) << c.line;
         EXPECT_EQ(e.version, c.entry.version) << c.line;
         EXPECT_EQ(e.mark, c.entry.mark) << c.line;
@@ -39,10 +39,10 @@ TEST(TIOFileTest, ReadsEveryLineFormat) {
 TEST(TIOFileTest, TakesLinesEndedEitherWayAndSkipsBlankOnes) {
     TIOFile list;
     list.parse("a;1\r\n\r\nb;2\n\nc;3");
-    ASSERT_EQ(list.entries.size(), 3u);
-    EXPECT_EQ(list.entries[0].version, "1");
-    EXPECT_EQ(list.entries[1].name, "b");
-    EXPECT_EQ(list.entries[2].version, "3");
+    ASSERT_EQ(list.entries().size(), 3u);
+    EXPECT_EQ(list.entries()[0].version, "1");
+    EXPECT_EQ(list.entries()[1].name, "b");
+    EXPECT_EQ(list.entries()[2].version, "3");
 }
 
 TEST(TIOFileTest, WritesNameAndVersionWithCrLf) {
@@ -63,7 +63,7 @@ TEST(TIOFileTest, AMissingFileIsAnEmptyList) {
     TIOFile list;
     list.parse("a;1\n");
     list.load(folder.file("data041.dat"));
-    EXPECT_TRUE(list.entries.empty());
+    EXPECT_TRUE(list.entries().empty());
 }
 
 TEST(TIOFileTest, FindOrAddAppendsOnlyNewNames) {
@@ -72,6 +72,18 @@ TEST(TIOFileTest, FindOrAddAppendsOnlyNewNames) {
     list.findOrAdd("b").version = "5";
     list.findOrAdd("c").version = "7";
     EXPECT_EQ(list.text(), "a;1\r\nb;5\r\nc;7\r\n");
+}
+
+TEST(TIOFileTest, ANameListedTwiceIsFoundByItsFirstEntryAlsoAfterRemovals) {
+    TIOFile list;
+    list.parse("a;1\nb;2\na;3\nc;4\n");
+    EXPECT_EQ(list.find("a")->version, "1");
+    list.removeIf([](const TZbiorInfo& entry) { return entry.version == "1"; });
+    EXPECT_EQ(list.find("a")->version, "3");
+    EXPECT_EQ(list.find("c")->version, "4");
+    EXPECT_EQ(list.find("d"), nullptr);
+    list.findOrAdd("a").version = "5";
+    EXPECT_EQ(list.text(), "b;2\r\na;5\r\nc;4\r\n");
 }
 
 TEST(TIOFileTest, VersionsAreWholeNumbersOrMinusOne) {
@@ -112,7 +124,7 @@ TEST(TIOFileTest, DownloadsWhatIsNewerOrMissing) {
         TIOFile server;
         local.parse(c.local);
         server.parse(c.server);
-        EXPECT_EQ(NeedsDownload(local, server.entries[0]), c.download)
+        EXPECT_EQ(NeedsDownload(local, server.entries()[0]), c.download)
             << c.local << " / " << c.server;
     }
 }

@@ -182,7 +182,7 @@ void TestHttpServer::respond(int client, const Response& response) const {
                        reason(response.status) + "\r\nContent-Type: application/octet-stream\r\n";
     if (response.sendLength)
         head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
-    head += "\r\n";
+    head += response.headers + "\r\n";
     if (!sendAll(client, head.data(), head.size()))
         return;
     const std::size_t size = std::min(response.body.size(), response.closeAfter);

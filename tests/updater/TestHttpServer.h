@@ -26,6 +26,7 @@ public:
         bool trickle = false;
         std::size_t tricklePiece = 64;
         std::chrono::milliseconds tricklePause{20};
+        std::string headers = {}; // more header lines, each ended by CR LF
     };
 
     struct Request {

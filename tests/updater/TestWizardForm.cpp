@@ -4,6 +4,8 @@
 #include "RarWriter.h"
 #include "TempFolder.h"
 #include "TestHttpServer.h"
+#include "TestProgram.h"
+#include "updater/FolderLock.h"
 #include "updater/HttpClient.h"
 #include "updater/TWizardForm.h"
 
@@ -227,7 +229,7 @@ private slots:
 
     void throughThePagesToACheckAndAnUpdate() {
         WriteBytes(folder->file("data041.dat"), "velmain;11\r\nwersja.ini;3\r\n");
-        const std::string archive = StoredRar({{"_velmain", std::string(6000, 'v')}});
+        const std::string archive = StoredRar({{"_velmain", RunnableProgram("nowy")}});
         serve("data41.dat", "velmain;12;;velmain.rar\r\nwersja.ini;3\r\n");
         serve("velmain.rar", archive);
         open();
@@ -281,7 +283,7 @@ private slots:
         QCOMPARE(server->requests().back().body, "");
         QCOMPARE(progressBar()->maximum(), static_cast<int>(archive.size()));
         QCOMPARE(progressBar()->value(), static_cast<int>(archive.size()));
-        QCOMPARE(ReadBytes(folder->file("velmain")), std::string(6000, 'v'));
+        QCOMPARE(ReadBytes(folder->file("velmain")), RunnableProgram("nowy"));
         QCOMPARE(ReadBytes(folder->file("data041.dat")), "velmain;12\r\nwersja.ini;3\r\n");
         QVERIFY(!fs::exists(folder->file("velmain.rar")));
     }
@@ -296,6 +298,21 @@ private slots:
                                           "Liczba plików do pobrania: 1",
                                           "Twój program wymaga aktualizacji...", "Koniec"}));
         QCOMPARE(server->requests().at(0).body, "mail=&haslo=&test=1");
+    }
+
+    // Another update holds the program folder: the request says so and ends, asking nothing.
+    void aSecondUpdateOfTheFolderEndsAtOnce() {
+        const FolderLock otherUpdate(folder->path());
+        open();
+        click("Dalej >");
+        click("Dalej >");
+        QTRY_VERIFY_WITH_TIMEOUT(finished(), 30000);
+        QCOMPARE(logLines(),
+                 QStringList{"Aktualizacja programu jest już uruchomiona - poczekaj na jej "
+                             "zakończenie"});
+        QCOMPARE(label("header"), QStringLiteral("Aktualizacja przerwana."));
+        QCOMPARE(visibleButtons(), (QStringList{"< Wstecz", "Zakończ"}));
+        QVERIFY(server->requests().empty());
     }
 
     void aRefusedAnswerEndsTheRequest() {

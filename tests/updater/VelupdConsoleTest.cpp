@@ -5,6 +5,7 @@
 #include "RunProgram.h"
 #include "TempFolder.h"
 #include "TestHttpServer.h"
+#include "TestProgram.h"
 #include "updater/FileDigest.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -164,24 +166,24 @@ TEST_F(VelupdConsoleTest, ARefusingScriptGetsNoListAsked) {
 
 TEST_F(VelupdConsoleTest, InstallsVelmainFromItsArchive) {
     WriteBytes(folder.file("data041.dat"), "velmain;11\r\nwersja.ini;3\r\n");
-    WriteBytes(folder.file("velmain"), "#!/bin/sh\necho stary\n");
+    WriteBytes(folder.file("velmain"), RunnableProgram("stary"));
     fs::permissions(folder.file("velmain"), fs::perms(0755));
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
-    serve("velmain.rar", StoredRar({{"_velmain", "#!/bin/sh\necho nowy\n"}}));
+    serve("velmain.rar", StoredRar({{"_velmain", RunnableProgram("nowy")}}));
 
     const auto r = velupd();
 
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
                                   "Aktualizacja przebiegła prawidłowo", "Koniec"}));
-    EXPECT_EQ(ReadBytes(folder.file("velmain")), "#!/bin/sh\necho nowy\n");
+    EXPECT_EQ(ReadBytes(folder.file("velmain")), RunnableProgram("nowy"));
     EXPECT_EQ(fs::status(folder.file("velmain")).permissions(), fs::perms(0755));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\nwersja.ini;3\r\n");
     EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain"}));
 }
 
 TEST_F(VelupdConsoleTest, ADamagedArchiveIsDownloadedAgain) {
-    const std::string whole = StoredRar({{"_velmain", "nowy"}});
+    const std::string whole = StoredRar({{"_velmain", RunnableProgram("nowy")}});
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
     server.serve("/pliki/velmain.rar",
                  std::vector<Response>{{200, whole.substr(0, 40)}, {200, "<html>"}, {200, whole}});
@@ -193,7 +195,7 @@ TEST_F(VelupdConsoleTest, ADamagedArchiveIsDownloadedAgain) {
                                   "Uszkodzony plik - pobieram ponownie", "Aktualizacja ...",
                                   "Aktualizacja przebiegła prawidłowo", "Koniec"}));
     EXPECT_EQ(requestsFor("/pliki/velmain.rar"), 3);
-    EXPECT_EQ(ReadBytes(folder.file("velmain")), "nowy");
+    EXPECT_EQ(ReadBytes(folder.file("velmain")), RunnableProgram("nowy"));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
 }
 
@@ -203,6 +205,9 @@ TEST_F(VelupdConsoleTest, ADamagedArchiveIsDownloadedAgain) {
 TEST_F(VelupdConsoleTest, AnArchiveThatNeverUnpacksEndsTheRun) {
     std::string changedByte = StoredRar({{"_velmain", std::string(3000, 'n')}});
     changedByte[changedByte.size() - 100] = 'm';
+    std::string changedBlake2 = StoredRar5(
+        {{"_velmain", RunnableProgram("nowy"), std::nullopt, RarFile::Checksum::Blake2sp}});
+    changedBlake2[changedBlake2.size() - 100] ^= 1;
     const std::string broken = "Rar!\x1a\x07 zepsuty";
     struct Case {
         const char* name;
@@ -214,6 +219,11 @@ TEST_F(VelupdConsoleTest, AnArchiveThatNeverUnpacksEndsTheRun) {
         {"a data byte changed", "velmain;12;;velmain.rar", "velmain.rar", changedByte},
         {"a wrong CRC", "velmain;12;;velmain.rar", "velmain.rar",
          StoredRar({{"_velmain", "nowy", 0x0BADC0DE}})},
+        {"RAR 5 with BLAKE2sp, a data byte changed", "velmain;12;;velmain.rar", "velmain.rar",
+         changedBlake2},
+        {"RAR 5 entry without a checksum", "velmain;12;;velmain.rar", "velmain.rar",
+         StoredRar5(
+             {{"_velmain", RunnableProgram("nowy"), std::nullopt, RarFile::Checksum::None}})},
         {"named like velmain", "x;2;;velmain", "velmain", broken},
         {"named like the local list", "y;1;;data041.dat", "data041.dat", broken},
     };
@@ -241,6 +251,209 @@ TEST_F(VelupdConsoleTest, AnArchiveThatNeverUnpacksEndsTheRun) {
     }
 }
 
+// Archives made by an archiver, their entry renamed to "_" + the installed name: compressed, with
+// the ARM filter, solid, checked by BLAKE2sp only; each downloaded once and installed.
+TEST_F(VelupdConsoleTest, RealRar5ArchivesAreInstalled) {
+    const auto fixture = [](const std::string& name) {
+        return ReadBytes(std::string(RAR5_FIXTURES) + "/test_read_format_rar5_" + name + ".rar");
+    };
+    const std::vector<std::string> refusedSolid = {"Odrzucono plik z archiwum test.rar: test.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test1.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test2.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test4.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test5.bin",
+                                                   "Odrzucono plik z archiwum test.rar: test6.bin"};
+    struct Case {
+        const char* name;
+        std::string archive;
+        std::string sha256;
+        std::vector<std::string> refused = {};
+    } cases[] = {
+        {"compressed with the ARM filter",
+         RenamedRar5Entry(fixture("arm"), "elf-Linux-ARMv7-ls", "_test.bin"),
+         "e68c62b49184ed764f324fb4722481d60e1bf321b722238d95247f391960605c"},
+        {"compressed", RenamedRar5Entry(fixture("compressed"), "test.bin", "_test.bin"),
+         "588870a2dade35c2650fbb7898c9a9c7f21fce7c281198604e8d0c9737f2c375"},
+        {"solid, the fourth entry", RenamedRar5Entry(fixture("solid"), "test3.bin", "_test.bin"),
+         "5e621f2b6ce8fed758c3df8221f994eda55d1e432c7cc4349c34a30ec2e1c43d", refusedSolid},
+        {"BLAKE2sp in place of the CRC-32",
+         RenamedRar5Entry(fixture("blake2"), "cebula.txt", "_test.bin"),
+         "1e98540238b2b13d1a22f4f4fa8e2eb6c66e24d46115ffdfafd3f3f981b212e7"},
+        {"stored, BLAKE2sp in place of the CRC-32",
+         StoredRar5({{"_test.bin", "nowe dane", std::nullopt, RarFile::Checksum::Blake2sp}}),
+         "b897c6c6f3fe9323f4707dc241b157248c4421578e8c9b039ab39823b0483035"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder.file("data041.dat"));
+        serve("data41.dat", "test.bin;2;;test.rar\r\n");
+        serve("test.rar", c.archive);
+        const auto before = requestsFor("/pliki/test.rar");
+
+        const auto r = velupd();
+
+        EXPECT_EQ(r.exitCode, 0);
+        std::vector<std::string> log = {"Sprawdzanie plików ..."};
+        log.insert(log.end(), c.refused.begin(), c.refused.end());
+        log.insert(log.end(), {"Aktualizacja ...", "Aktualizacja przebiegła prawidłowo", "Koniec"});
+        std::string expected = oneDownload({});
+        for (const auto& line : log)
+            expected += line + "\n";
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(requestsFor("/pliki/test.rar") - before, 1);
+        EXPECT_EQ(Sha256OfFile(folder.file("test.bin")), c.sha256);
+        EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "test.bin"}));
+    }
+}
+
+// A program of the installation must be a program of this machine; anything else leaves the old
+// one in place and fails the run.
+TEST_F(VelupdConsoleTest, ProgramsMustRunOnThisMachine) {
+    Response packed{200, RunnableProgram("nowy")};
+    packed.headers = "Content-Encoding: gzip\r\n";
+    const std::string refused = "Plik velmain nie jest programem dla tego komputera - odrzucony";
+    const std::vector<std::string> plainRefused = {refused, "Operacja przerwana"};
+    const std::vector<std::string> unpackedRefused = {"Sprawdzanie plików ...", refused,
+                                                      "Operacja przerwana"};
+    struct Case {
+        const char* name;
+        std::string line;
+        Response body;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"a gzip-encoded body",
+         "velmain;12",
+         packed,
+         {"Nieprawidłowa odpowiedź serwera", "Proces aktualizacji przerwany",
+          "Operacja przerwana"}},
+        {"an HTML error page",
+         "velmain;12",
+         {200, "<html><body><h1>Błąd 500</h1></body></html>"},
+         plainRefused},
+        {"an empty body", "velmain;12", {200, ""}, plainRefused},
+        {"a script", "velmain;12", {200, "#!/bin/sh\necho nowy\n"}, plainRefused},
+        {"a program of another machine",
+         "velmain;12;;velmain.rar",
+         {200,
+          RenamedRar5Entry(ReadBytes(std::string(RAR5_FIXTURES) + "/test_read_format_rar5_arm.rar"),
+                           "elf-Linux-ARMv7-ls", "_velmain")},
+         unpackedRefused},
+        {"garbage from an archive",
+         "velmain;12;;velmain.rar",
+         {200, StoredRar({{"_velmain", std::string(5000, '\x7f')}})},
+         unpackedRefused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder.file("data041.dat"), "velmain;11\r\n");
+        WriteBytes(folder.file("velmain"), RunnableProgram("stary"));
+        fs::permissions(folder.file("velmain"), fs::perms(0755));
+        serve("data41.dat", c.line + "\r\n");
+        server.serve("/pliki/velmain", c.body);
+        server.serve("/pliki/velmain.rar", c.body);
+
+        const auto r = velupd();
+
+        EXPECT_EQ(r.exitCode, 1);
+        std::string expected = oneDownload({});
+        for (const auto& line : c.log)
+            expected += line + "\n";
+        EXPECT_EQ(r.out, expected + lines({"Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
+        EXPECT_EQ(ReadBytes(folder.file("velmain")), RunnableProgram("stary"));
+        EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;11\r\n");
+        EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain"}));
+    }
+}
+
+// A second update of the same folder says so and ends at once; the first installs a whole
+// program and records it.
+TEST_F(VelupdConsoleTest, OneRunAtATimeInAFolder) {
+    const std::string program = RunnableProgram(std::string(20000, 'n'));
+    serve("data41.dat", "velmain;12;;velmain.rar\r\n");
+    server.serve("/pliki/velmain.rar",
+                 Response{200, StoredRar({{"_velmain", program}}), true, std::string::npos, true,
+                          4096, std::chrono::milliseconds(100)});
+    ProgramResult first;
+    std::thread running([&] { first = velupd(); });
+    while (requestsFor("/pliki/velmain.rar") == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const auto second = velupd();
+    running.join();
+
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.out, "Aktualizacja programu jest już uruchomiona - poczekaj na jej "
+                          "zakończenie\n");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
+                                      "Aktualizacja przebiegła prawidłowo", "Koniec"}));
+    EXPECT_EQ(ReadBytes(folder.file("velmain")), program);
+    EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
+    EXPECT_EQ(requestsFor("/skrypt.php"), 1);
+    EXPECT_EQ(velupd().out, lines({"Autoryzacja...", "Pobieranie danych ...",
+                                   "Program nie wymaga aktualizacji", "Koniec"}));
+}
+
+// The user name and password of velupd.ini go to the script's server, and to the files' server
+// only when it is the same one: a host, or a port, of its own gets none.
+TEST_F(VelupdConsoleTest, CredentialsGoOnlyToTheScriptsServer) {
+    TestHttpServer files;
+    const auto filesPort = files.address().substr(files.address().find(':'));
+    for (const auto& host : {files.address(), "localhost" + filesPort}) {
+        SCOPED_TRACE(host);
+        server.serve("/skrypt.php", Response{200, "OK|KVB|" + host + "|/pliki/|"});
+        files.serve("/pliki/data41.dat", Response{200, "wersja.ini;2\r\n"});
+        files.serve("/pliki/wersja.ini", Response{200, "nowa"});
+        fs::remove(folder.file("data041.dat"));
+
+        EXPECT_EQ(velupd().exitCode, 0);
+        EXPECT_EQ(ReadBytes(folder.file("wersja.ini")), "nowa");
+    }
+    EXPECT_EQ(server.requests().size(), 2u);
+    for (const auto& request : server.requests())
+        EXPECT_EQ(request.header("Authorization"), kAuthorization);
+    EXPECT_EQ(files.requests().size(), 4u);
+    for (const auto& request : files.requests())
+        EXPECT_EQ(request.header("Authorization"), "") << request.target;
+}
+
+// A run that was killed leaves its temporary files; the next run removes them, whatever it
+// fetches, and nothing of a name that is not certainly one of them.
+TEST_F(VelupdConsoleTest, LeftoversOfAKilledRunAreRemoved) {
+    struct Case {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".velupd.part.velmain", true},
+        {".velupd.rar.velmain.rar", true},
+        {".velupd.new.velmain", true},
+        {".velupd.0f3a9c2e.part.wersja.ini", true},
+        {".velupd.0f3a9c2e.rar.velmain.rar", true},
+        {".velupd.0f3a9c2e.new.velmain", true},
+        {".velupd.part.", false},
+        {".velupd.partx", false},
+        {".velupd.0F3A9C2E.part.velmain", false},
+        {".velupd.0f3a9c2.part.velmain", false},
+        {".velupd.0f3a9c2e.old.velmain", false},
+        {"velupd.part.velmain", false},
+        {"moje.velupd.part.velmain", false},
+    };
+    for (const auto& c : cases)
+        WriteBytes(folder.file(c.name), "x");
+    fs::create_directory(folder.file(".velupd.part.folder"));
+    fs::create_symlink(folder.file("velupd.ini"), folder.file(".velupd.part.link"));
+    WriteBytes(folder.file("data041.dat"), "velmain;5\r\n");
+    serve("data41.dat", "velmain;5\r\n");
+
+    EXPECT_EQ(velupd().exitCode, 0);
+
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(folder.file(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder.file(".velupd.part.folder")));
+    EXPECT_TRUE(fs::is_symlink(folder.file(".velupd.part.link")));
+    EXPECT_TRUE(fs::exists(folder.file("velupd.ini")));
+}
+
 TEST_F(VelupdConsoleTest, ARefusedConnectionEndsTheRequest) {
     WriteBytes(folder.file("data041.dat"), "velmain;11\r\n");
     useScriptHost("127.0.0.1:" + std::to_string(UnusedLocalPort()));
@@ -254,6 +467,9 @@ TEST_F(VelupdConsoleTest, ARefusedConnectionEndsTheRequest) {
 }
 
 TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
+    // A trickle is given up after a window of 2 s (10 s unless set).
+    WriteBytes(folder.file("velupd.ini"),
+               ReadBytes(folder.file("velupd.ini")) + "SlowTransfer=2\r\n");
     const std::string list = "wersja.ini;6\r\nvelmain;12;;velmain.rar\r\n";
     const std::string archive = StoredRar({{"_velmain", std::string(3000, 'v')}});
     const std::vector<std::string> listLost = {"Autoryzacja...", "Pobieranie danych ...",
@@ -290,7 +506,7 @@ TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
         {"archive cut short", {200, list}, {200, "nowa"}, {200, archive, true, 2000}, archiveLost},
         {"file trickling",
          {200, list},
-         {200, std::string(100, 't'), true, std::string::npos, true, 3, std::chrono::seconds(2)},
+         {200, std::string(100, 't'), true, std::string::npos, true, 3, std::chrono::seconds(1)},
          {200, archive},
          fileLost},
     };
@@ -315,17 +531,61 @@ TEST_F(VelupdConsoleTest, ABrokenTransferLeavesFilesAndListAsTheyWere) {
         EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "velmain", "wersja.ini"}))
             << c.name;
         // Silence and a lowest speed bound every transfer; a trickle is given up after a window.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.name;
     }
 }
 
-TEST_F(VelupdConsoleTest, AnAnswerWithoutABaseAsksNoServer) {
-    server.serve("/skrypt.php", Response{200, "OK"});
-    const auto r = velupd();
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, lines({"Autoryzacja...", "Pobieranie danych ...", "Brak połączenia z serwerem",
-                            "Proces aktualizacji przerwany"}));
-    EXPECT_EQ(server.targets(), std::vector<std::string>{"/skrypt.php"});
+// What the server got wrong is named, not taken for a lost connection; nothing more is asked.
+TEST_F(VelupdConsoleTest, ServerProblemsAreNamed) {
+    const std::string kScript = "/skrypt.php", kList = "/pliki/data41.dat";
+    const std::string base = "OK|KVB|{server}|/pliki/|";
+    std::string overLong;
+    while (overLong.size() <= 1024 * 1024)
+        overLong += "plik" + std::to_string(overLong.size()) + ".dat;1\r\n";
+    Response packedAnswer{200, "\x1f\x8b\x08\x00"};
+    packedAnswer.headers = "Content-Encoding: gzip\r\n";
+    Response packedList{200, "\x1f\x8b\x08\x00"};
+    packedList.headers = "Content-Encoding: x-gzip\r\n";
+    const std::string bad = "Nieprawidłowa odpowiedź serwera";
+    const std::string tooLong = "Lista plików na serwerze jest za duża";
+    struct Case {
+        const char* name;
+        Response answer;
+        Response list;
+        std::string problem;
+        std::vector<std::string> targets;
+    } cases[] = {
+        {"an answer without a base", {200, "OK"}, {200, "velmain;12"}, bad, {kScript}},
+        {"BLOK with a line end", {200, "BLOK\r\n"}, {200, "velmain;12"}, bad, {kScript}},
+        {"a packed answer", packedAnswer, {200, "velmain;12"}, bad, {kScript}},
+        {"a list over 1 MiB", {200, base}, {200, overLong}, tooLong, {kScript, kList}},
+        {"a list over 1 MiB without its length",
+         {200, base},
+         {200, overLong, false},
+         tooLong,
+         {kScript, kList}},
+        {"a packed list", {200, base}, packedList, bad, {kScript, kList}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHttpServer own;
+        useScriptHost(own.address());
+        Response answer = c.answer;
+        if (const auto at = answer.body.find("{server}"); at != std::string::npos)
+            answer.body.replace(at, 8, own.address());
+        own.serve("/skrypt.php", answer);
+        own.serve("/pliki/data41.dat", c.list);
+        const bool listAsked = c.targets.size() > 1;
+        const auto r = velupd();
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out,
+                  listAsked || c.answer.headers.empty()
+                      ? lines({"Autoryzacja...", "Pobieranie danych ...", c.problem,
+                               "Proces aktualizacji przerwany"})
+                      : lines({"Autoryzacja...", c.problem, "Proces aktualizacji przerwany"}));
+        EXPECT_EQ(own.targets(), c.targets);
+        EXPECT_EQ(filesLeft(), std::vector<std::string>{});
+    }
 }
 
 // Names from either list that lead out of the folder or name the updater's own files are
@@ -370,8 +630,9 @@ TEST_F(VelupdConsoleTest, NamesThatLeadOutOfTheFolderOrToTheUpdatersFilesAreRefu
 
 TEST_F(VelupdConsoleTest, AnArchiveYieldsOnlyItsExpectedFile) {
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
-    serve("velmain.rar",
-          StoredRar({{"../evil", "zło"}, {"wersja.ini", "obca"}, {"_velmain", "nowy"}}));
+    serve(
+        "velmain.rar",
+        StoredRar({{"../evil", "zło"}, {"wersja.ini", "obca"}, {"_velmain", RunnableProgram("")}}));
 
     const auto r = velupd();
 
@@ -386,7 +647,7 @@ TEST_F(VelupdConsoleTest, AnArchiveYieldsOnlyItsExpectedFile) {
 }
 
 TEST_F(VelupdConsoleTest, ADigestInTheListMustMatch) {
-    const std::string archive = StoredRar({{"_velmain", "nowy"}});
+    const std::string archive = StoredRar({{"_velmain", RunnableProgram("nowy")}});
     WriteBytes(folder.file("probe"), archive);
     const std::string digest = *Sha256OfFile(folder.file("probe"));
     fs::remove(folder.file("probe"));
@@ -405,13 +666,13 @@ TEST_F(VelupdConsoleTest, ADigestInTheListMustMatch) {
     serve("data41.dat", "velmain;12;;velmain.rar;" + digest + "\r\n");
     r = velupd();
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(ReadBytes(folder.file("velmain")), "nowy");
+    EXPECT_EQ(ReadBytes(folder.file("velmain")), RunnableProgram("nowy"));
     EXPECT_EQ(ReadBytes(folder.file("data041.dat")), "velmain;12\r\n");
 }
 
 TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrStartedOrAListThatCannotBeWrittenFailsTheRun) {
     serve("data41.dat", "velmain;12;;velmain.rar\r\n");
-    serve("velmain.rar", StoredRar({{"_velmain", "nowy"}}));
+    serve("velmain.rar", StoredRar({{"_velmain", RunnableProgram("nowy")}}));
     fs::create_directories(folder.file("velmain/lib"));
     auto r = velupd();
     EXPECT_EQ(r.exitCode, 1);
@@ -457,11 +718,11 @@ TEST_F(VelupdConsoleTest, ProgramsStayRunnableWhateverTheirDelivery) {
     fs::permissions(folder.file("wersja.ini"), fs::perms(0600));
     serve("data41.dat", "velmain;2\r\nvelupd;2\r\nwersja.ini;2\r\nvelcli;1;;stary.rar\r\n"
                         "velcli;2;;velcli.rar\r\nnowy.dat;1\r\n");
-    serve("velmain", "#!/bin/sh\necho nowy velmain\n");
-    serve("velupd", "#!/bin/sh\necho nowy velupd\n");
+    serve("velmain", RunnableProgram("nowy velmain"));
+    serve("velupd", RunnableProgram("nowy velupd"));
     serve("wersja.ini", "nowa");
-    serve("stary.rar", StoredRar({{"_velcli", "#!/bin/sh\necho stary velcli\n"}}));
-    serve("velcli.rar", StoredRar({{"_velcli", "#!/bin/sh\necho nowy velcli\n"}}));
+    serve("stary.rar", StoredRar({{"_velcli", RunnableProgram("stary velcli")}}));
+    serve("velcli.rar", StoredRar({{"_velcli", RunnableProgram("nowy velcli")}}));
     serve("nowy.dat", "dane");
 
     const auto r = velupd();
@@ -480,8 +741,10 @@ TEST_F(VelupdConsoleTest, ProgramsStayRunnableWhateverTheirDelivery) {
                  {"nowy.dat", fs::perms(0644)}};
     for (const auto& c : cases)
         EXPECT_EQ(fs::status(folder.file(c.name)).permissions(), c.mode) << c.name;
-    for (const std::string program : {"velmain", "velupd", "velcli"})
-        EXPECT_EQ(RunProgram(folder.file(program), {}).out, "nowy " + program + "\n");
+    for (const std::string program : {"velmain", "velupd", "velcli"}) {
+        EXPECT_EQ(ReadBytes(folder.file(program)), RunnableProgram("nowy " + program));
+        EXPECT_EQ(RunProgram(folder.file(program), {"działa"}).out, "działa\n");
+    }
     EXPECT_EQ(filesLeft(), (std::vector<std::string>{"data041.dat", "nowy.dat", "velcli", "velmain",
                                                      "wersja.ini"}));
 }
