@@ -1,6 +1,8 @@
 #include "calc/Calculations.h"
 
+#include "calc/DataWarnings.h"
 #include "calc/MessageList.h"
+#include "calc/StaleTransferWarnings.h"
 #include "calc/unitPrzelicz_PIT28.h"
 #include "calc/unitPrzelicz_PIT28A.h"
 #include "calc/unitPrzelicz_PIT28B.h"
@@ -77,7 +79,10 @@ void RunCalculation(CalculationProcedure calculate, const std::string& section) 
 
 bool RecomputeForm(const std::string& windowName) {
     const CalculationProcedure calculate = CalculationFor(windowName);
-    if (calculate)
-        RunCalculation(calculate, windowName);
-    return calculate != nullptr;
+    if (!calculate)
+        return false;
+    RunCalculation(calculate, windowName);
+    AddStaleTransferWarnings(windowName);
+    AddDataWarnings(windowName);
+    return true;
 }

@@ -14,6 +14,6 @@ CalculationProcedure CalculationFor(std::string_view windowName);
 // list, then runs the form's steps.
 void RunCalculation(CalculationProcedure calculate, const std::string& section);
 
-// Runs the form's calculation with the full window name as its section; false when the form
-// has no calculation.
+// Runs the form's calculation with the full window name as its section, then adds the warnings
+// about its data after the form's own messages; false when the form has no calculation.
 bool RecomputeForm(const std::string& windowName);

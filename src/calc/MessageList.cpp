@@ -24,25 +24,39 @@ std::string linkedField(MessageId message) {
 
 } // namespace
 
+std::string DataWarning::field() const {
+    const auto hash = target.find('#');
+    return hash == std::string::npos ? std::string() : target.substr(hash + 1);
+}
+
 void ValidationMessages::Reset() {
     entries_.clear();
+    warnings_.clear();
 }
 
 void ValidationMessages::Add(MessageId message, std::vector<std::string> values) {
     entries_.push_back({message, linkedField(message), std::move(values)});
 }
 
+void ValidationMessages::AddWarning(DataWarning warning) {
+    warnings_.push_back(std::move(warning));
+}
+
 int ValidationMessages::count() const {
-    return std::min(static_cast<int>(entries_.size()), kMaxCount);
+    return std::min(static_cast<int>(entries_.size() + warnings_.size()), kMaxCount);
 }
 
 std::vector<std::string> ValidationMessages::lines() const {
     std::vector<std::string> lines;
-    lines.reserve(entries_.size() + 1);
-    lines.push_back(entries_.empty() ? std::string(kResetHeader) : errorHeader(count()));
+    lines.reserve(entries_.size() + warnings_.size() + 1);
+    lines.push_back(count() == 0 ? std::string(kResetHeader) : errorHeader(count()));
     for (const MessageEntry& entry : entries_)
         lines.push_back(
             FormatMessageText(MessageText(entry.message.form, entry.message.index), entry.values));
+    for (const DataWarning& warning : warnings_)
+        lines.push_back("<color=clRed><b>" + warning.heading + "</b><br><color=clNavy>" +
+                        warning.detail + " (<link=" + warning.target +
+                        ">POKAŻ >>></link>)<br><br>");
     return lines;
 }
 

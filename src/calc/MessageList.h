@@ -14,8 +14,20 @@ struct MessageEntry {
     std::vector<std::string> values;
 };
 
+// A warning about the data beside the 99 messages of the table: a figure that a person likely
+// did not mean (a NIP with a wrong check digit, an amount that no longer matches its
+// attachment). It never stops saving or printing; its POKAŻ link shows the position.
+struct DataWarning {
+    std::string target;  // the field reference of its link: PIT36c#P137, PITOa_1#P1
+    std::string heading; // "PIT-36, Poz.137. ..."
+    std::string detail;
+
+    std::string field() const; // P137
+    bool operator==(const DataWarning&) const = default;
+};
+
 // The validation messages of the last calculation. Shown as lines: line 0 a header, then one
-// line per message in the order they were registered.
+// line per message in the order they were registered, then one line per warning.
 class ValidationMessages {
 public:
     static constexpr std::string_view kResetHeader =
@@ -25,8 +37,11 @@ public:
 
     void Reset();
     void Add(MessageId message, std::vector<std::string> values);
+    void AddWarning(DataWarning warning);
 
     const std::vector<MessageEntry>& entries() const { return entries_; }
+    const std::vector<DataWarning>& warnings() const { return warnings_; }
+    // Messages and warnings.
     int count() const;
     // The header and the marked-up text of every message.
     std::vector<std::string> lines() const;
@@ -35,6 +50,7 @@ public:
 
 private:
     std::vector<MessageEntry> entries_;
+    std::vector<DataWarning> warnings_;
 };
 
 // The process-wide list that every calculation fills.

@@ -2,9 +2,13 @@
 
 std::vector<std::string> WarnedFields(const ValidationMessages& list,
                                       const std::function<bool(std::string_view)>& pageHasField) {
+    std::vector<std::string> named;
+    for (const MessageEntry& entry : list.entries())
+        named.push_back(entry.field);
+    for (const DataWarning& warning : list.warnings())
+        named.push_back(warning.field());
     std::vector<std::string> fields;
-    for (const MessageEntry& entry : list.entries()) {
-        std::string field = entry.field;
+    for (std::string field : named) {
         if (field == "P6" || field == "P8")
             field += 'a';
         if (field == "P28" && !pageHasField(field))

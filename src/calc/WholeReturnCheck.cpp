@@ -1,7 +1,9 @@
 #include "calc/WholeReturnCheck.h"
 
 #include "calc/Calculations.h"
+#include "calc/DataWarnings.h"
 #include "calc/MessageList.h"
+#include "calc/StaleTransferWarnings.h"
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
@@ -47,13 +49,26 @@ std::string CheckWholeReturn() {
     const ValidationMessages remembered = MessageList();
     int total = 0;
     std::string collected;
+    const auto collect = [&total, &collected] {
+        total += MessageList().count();
+        collected += collectedMessages(MessageList());
+    };
+    std::string declaration;
     for (const auto& section : SectionsToCheck()) {
-        if (!RecomputeForm(section))
+        const CalculationProcedure calculate = CalculationFor(section);
+        if (!calculate)
             continue;
-        const ValidationMessages& list = MessageList();
-        total += list.count();
-        collected += collectedMessages(list);
+        RunCalculation(calculate, section);
+        AddDataWarnings(section);
+        collect();
+        if (FormOfSection(section)->role == FormRole::Declaration)
+            declaration = section;
     }
+    // Amounts taken from attachments are compared once every attachment is computed.
+    MessageList().Reset();
+    if (!declaration.empty())
+        AddStaleTransferWarnings(declaration);
+    collect();
     MessageList() = remembered;
     if (total > 0)
         return "<color=clRed><b>W zeznaniu występują błędy - liczba komunikatów (błędów):</b> " +

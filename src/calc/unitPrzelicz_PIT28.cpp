@@ -5,6 +5,7 @@
 #include "calc/PublicBenefit.h"
 #include "calc/RateShares.h"
 #include "calc/SplitDifference.h"
+#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
 
@@ -143,6 +144,8 @@ void RecalculatePIT28() {
     deductionsFromRevenue();
     revenuesAfterDeductions();
     lumpSumTax();
+
+    WriteAttachmentCounts();
 
     if (exemption == kWholeRevenueExempt) {
         ClearFields(kPartsKAndL, "");

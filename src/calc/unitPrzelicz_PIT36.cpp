@@ -5,6 +5,8 @@
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnSteps.h"
 #include "calc/SplitDifference.h"
+#include "calc/SpouseFields.h"
+#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/NumberText.h"
 #include "fields/TaxScale.h"
@@ -19,17 +21,6 @@ using enum Pit36Message;
 
 const ScaleReturnMessages kShared = {TaxationMethodMissing, PurposeMissing, HealthAboveTax,
                                      JointHealthAboveTax,   PitOAboveTax,   JointPitOAboveTax};
-
-// Everything of the spouse's, emptied when the spouse takes no part in the return.
-const std::vector<std::string> kSpouseFields = {
-    "p2",   "p21",  "p22",  "p23",  "p24",  "p25",  "p26",  "p27",  "p28",  "p29",  "p30",  "p31",
-    "p32",  "p38",  "p82",  "p83",  "p86",  "p87",  "p88",  "p89",  "p90",  "p91",  "p94",  "p95",
-    "p96",  "p97",  "p100", "p101", "p102", "p105", "p106", "p107", "p110", "p111", "p112", "p115",
-    "p116", "p117", "p120", "p126", "p128", "p130", "p132", "p134", "p138", "p141", "p146", "p148",
-    "p150", "p152", "p154", "p156", "p158", "p161", "p166", "p169", "p171", "p177", "p186", "p188",
-    "p192", "p84",  "p85",  "p92",  "p93",  "p98",  "p99",  "p103", "p104", "p108", "p109", "p113",
-    "p114", "p118", "p119", "p136", "p121", "p122", "p123", "p124"};
-const std::vector<std::string> kSpouseStatements = {"p33a", "p34a", "p35a", "p36a"};
 
 using SourceRow = std::array<const char*, 4>; // income, costs, profit, loss
 
@@ -200,8 +191,8 @@ void RecalculatePIT36() {
     if (joint) {
         incomeRowsAndTotals(kSpouse);
     } else {
-        ClearFields(kSpouseFields, "");
-        ClearFields(kSpouseStatements, "[  ]");
+        ClearFields(Pit36SpouseFields(), "");
+        ClearFields(Pit36SpouseStatements(), "[  ]");
     }
 
     incomeAfterContributions(kTaxpayerPartE, ContributionsAboveIncome, DeductionsAboveIncome);
@@ -236,4 +227,6 @@ void RecalculatePIT36() {
                     (Num("p180") + Num("p185") + Num("p186")) -
                         (Num("p184") + Num("p187") + Num("p188")),
                     WriteAmount);
+
+    WriteAttachmentCounts();
 }

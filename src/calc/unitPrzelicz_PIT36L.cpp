@@ -3,6 +3,7 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/SplitDifference.h"
+#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/InstanceList.h"
 #include "fields/NumberText.h"
@@ -127,4 +128,6 @@ void RecalculatePIT36L() {
     SplitDifference("p45", "p46", Num("p43") - Num("p44"), WriteRoundedTwice);
     SplitDifference("p50", "p51", (Num("p43") + Num("p48")) - (Num("p47") + Num("p49")),
                     WriteRoundedTwice);
+
+    WriteAttachmentCounts();
 }

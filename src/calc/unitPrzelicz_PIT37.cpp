@@ -4,6 +4,8 @@
 #include "calc/MessageList.h"
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnSteps.h"
+#include "calc/SpouseFields.h"
+#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/TaxScale.h"
 #include "fields/Taxation.h"
@@ -14,13 +16,6 @@ using enum Pit37Message;
 
 const ScaleReturnMessages kShared = {TaxationMethodMissing, PurposeMissing, HealthAboveTax,
                                      JointHealthAboveTax,   PitOAboveTax,   JointPitOAboveTax};
-
-const std::vector<std::string> kSpouseEntries = {
-    "p2",  "p21", "p22", "p23", "p24", "p25", "p26", "p27",  "p28", "p29", "p30",
-    "p31", "p32", "p60", "p61", "p64", "p65", "p67", "p68",  "p69", "p72", "p73",
-    "p74", "p77", "p78", "p79", "p82", "p88", "p92", "p103", "p105"};
-const std::vector<std::string> kSpouseResults = {"p62", "p63", "p66", "p70", "p71", "p75", "p76",
-                                                 "p80", "p81", "p83", "p84", "p85", "p86", "p90"};
 
 // One person's income rows and totals; fields name the taxpayer's or the spouse's columns.
 struct IncomeColumns {
@@ -67,8 +62,8 @@ void RecalculatePIT37() {
         RegisterLimitMessage(ContributionsAboveIncome, Num("p58"));
 
     if (!joint) {
-        ClearFields(kSpouseEntries, "");
-        ClearFields(kSpouseResults, "");
+        ClearFields(Pit37SpouseEntries(), "");
+        ClearFields(Pit37SpouseResults(), "");
     } else {
         incomeRowsAndTotals(kSpouse);
         if (Exceeds(Num("p88"), Num("p85")))
@@ -132,4 +127,6 @@ void RecalculatePIT37() {
         WriteField("p114", "0,00");
         WriteAmount("p115", -balance);
     }
+
+    WriteAttachmentCounts();
 }

@@ -3,6 +3,7 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/SplitDifference.h"
+#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/NumberText.h"
 
@@ -39,4 +40,6 @@ void RecalculatePIT38() {
     // p37, p38: kwota do zapłaty, nadpłata.
     SplitDifference("p37", "p38", (Num("p33") + Num("p35")) - (Num("p34") + Num("p36")),
                     WriteRoundedTwice);
+
+    WriteAttachmentCounts();
 }

@@ -3,6 +3,7 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
+#include "calc/SpouseFields.h"
 #include "calc/WholeGrosze.h"
 #include "fields/FieldHelpers.h"
 #include "fields/InstanceList.h"
@@ -19,10 +20,6 @@ namespace {
 using enum PitOMessage;
 constexpr long double kInternetLimit = 760;
 constexpr long double kDonationsRate = 0.06L;
-
-const std::vector<std::string> kSpouseColumns = {"p2",  "p8",  "p9",  "p10", "p12", "p14",
-                                                 "p16", "p18", "p20", "p22", "p25", "p29",
-                                                 "p31", "p34", "p49", "p62"};
 
 // A limit taken from the declaration: the sum of `base` less the sum of `deducted`.
 struct DeclarationLimit {
@@ -126,7 +123,7 @@ void RecalculatePITO() {
     const bool joint = JointTaxation();
 
     if (!joint) {
-        ClearFields(kSpouseColumns, "");
+        ClearFields(PitOSpouseFields(), "");
         ClearFields({"p27", "p36"}, "");
     }
     if (declaration == FormIndex(Form::PIT28))

@@ -1,5 +1,6 @@
 #include "fields/AvailabilityRules.h"
 
+#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/FieldLists.h"
 #include "fields/Taxation.h"
@@ -81,6 +82,10 @@ void ApplyAvailabilityRules(const std::string& windowName, FieldAvailability& pa
             page.setAvailable(field, available && (!rule.keep || page.isAvailable(field)));
         }
     }
+    // The attachment counts are the program's: the set's instances decide them.
+    for (const std::string& field : AttachmentCountFields(windowName))
+        if (page.hasField(field))
+            page.setPlain(field, true);
     // PIT-28: p109 and p110 take entries only for the choice of art. 11 ust. 2 (p107b).
     if (windowName == "PIT28a")
         for (const char* field : {"p109", "p110"})

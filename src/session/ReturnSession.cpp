@@ -1,6 +1,7 @@
 #include "session/ReturnSession.h"
 
 #include "calc/Calculations.h"
+#include "calc/SpouseFields.h"
 #include "calc/WholeReturnCheck.h"
 #include "fields/AttachmentOwner.h"
 #include "fields/FieldHelpers.h"
@@ -34,6 +35,11 @@ std::string newOrLoadQuestion(std::string_view form) {
            "kolejny załącznik " + f + " wybierz Nowy.";
 }
 
+const std::string kSpouseQuestion = "Zmiana sposobu opodatkowania usunie dane małżonka z zeznania "
+                                    "i załączników. Czy kontynuować?";
+
+constexpr const char* kWayOfTaxation[] = {"p6a", "p6b", "p6c", "p6d"};
+
 const FormRow& formOf(const OpenPage& page) {
     return *FormOfSection(page.section());
 }
@@ -56,7 +62,13 @@ void ReturnSession::commit(OpenPage& page) {
     if (owned)
         linkOwner(page);
     const bool linkedBefore = owned && AttachmentLinked(page.section());
+    std::vector<std::string> keptWay; // the boxes as stored, when the user keeps them so
+    if (!spouseMayBeErased(page))
+        for (const char* box : kWayOfTaxation)
+            keptWay.push_back(ReadField(box, "", page.section()));
     page.save();
+    for (std::size_t i = 0; i < keptWay.size(); ++i)
+        WriteField(kWayOfTaxation[i], keptWay[i], page.section());
     RecomputeForm(page.section());
     applyAvailabilityRules();
     bool copied = false;
@@ -74,10 +86,28 @@ void ReturnSession::commit(OpenPage& page) {
     page.load();
 }
 
+// Leaving joint taxation erases the spouse's data in the declaration and its attachments; the
+// user is asked first when there is any. False when the way of taxation must stay as stored.
+bool ReturnSession::spouseMayBeErased(OpenPage& page) {
+    const FormRow& form = formOf(page);
+    if ((form.form != Form::PIT36 && form.form != Form::PIT37) || page.page().letter != 'a')
+        return true;
+    TaxMethod chosen = TaxMethod::None;
+    for (int i = 3; i >= 0; --i)
+        if (page.fieldText(kWayOfTaxation[i]) == "[X]")
+            chosen = TaxMethod(i + 1);
+    if (!JointTaxation() || IsJointTaxation(chosen) || !SpouseDataHeld())
+        return true;
+    return view_.ask(kSpouseQuestion, {kYes, kNo}, 2) == 1;
+}
+
 // The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
 // the spouse's, which land in the spouse's fields and never over the taxpayer's.
 bool ReturnSession::propagateIdentification(OpenPage& page) {
     if (!page.page().copiesIdentification)
+        return false;
+    // A further PIT/O only receives part A: it cannot be typed there.
+    if (formOf(page).form == Form::PITO && page.section() != MainPageTable[FormIndex(Form::PITO)])
         return false;
     PropagateIdentification(FormIndex(formOf(page).form), "");
     return true;
@@ -189,6 +219,7 @@ void ReturnSession::openNewInstance(const std::string& firstPage) {
     if (firstPage == "PITOa") {
         StoreBatch batch;
         CreatePitOInstance(DataSetPath(), section);
+        CopyIdentificationIntoInstance(kTheDeclaration, FormIndex(Form::PITO), section, "", true);
         batch.commit();
     }
     view_.showInstance(firstPage, section);

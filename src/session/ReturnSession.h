@@ -47,6 +47,7 @@ private:
     void applyAvailabilityRules();
     void reloadAll();
     bool propagateIdentification(OpenPage& page);
+    bool spouseMayBeErased(OpenPage& page);
     void linkOwner(OpenPage& page);
     void openNewInstance(const std::string& firstPage);
     void openSavedInstances(const std::string& firstPage, const std::vector<std::string>& found);

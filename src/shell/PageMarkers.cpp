@@ -45,6 +45,17 @@ Balloon* balloonOf(PageWindow& window) {
     return balloon ? balloon : new Balloon(window.sheet());
 }
 
+// A transfer whose target holds another amount than the attachment: the marker stands out and
+// its tool tip names both amounts.
+void markDiffering(QToolButton* marker, const std::string& differs) {
+    marker->setProperty("amountDiffers", true);
+    marker->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; background-color: #d05a00; }"));
+    marker->setToolTip(QStringLiteral("Przeniesienie - kwota nieaktualna: ") +
+                       QString::fromStdString(differs) +
+                       QStringLiteral(". Kliknij, aby przenieść aktualną kwotę."));
+}
+
 } // namespace
 
 void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTransfer) {
@@ -54,6 +65,8 @@ void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTran
         const QString hint = QString::fromStdString(rule.toolTip);
         QToolButton* marker =
             window.addMarker(91, QStringLiteral("i"), Qt::blue, markerPlace(*field, 30), hint);
+        if (!rule.differs.empty())
+            markDiffering(marker, rule.differs);
         const bool transfer = rule.kind == RuleMarkerKind::Transfer;
         QObject::connect(marker, &QToolButton::clicked, marker,
                          [&window, marker, hint, transfer, applyTransfer] {

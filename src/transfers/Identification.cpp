@@ -44,22 +44,6 @@ void copyBlock(const IdentificationBlock& from, const std::string& source,
     CopyNumberedFields(force, source, from.first, from.count, to.first, destination, to.count);
 }
 
-// Every PIT/O carries the taxpayer's and the spouse's tax numbers in p1 and p2. They come from the
-// edited form's own tax-number fields: its P2 is the spouse's only where the form has one (on
-// PIT/M, PIT/X and others P2 is the year, which must not land in a tax-number field).
-void copyTaxNumbersToPitO(int source) {
-    const std::string section(MainPageTable[source]);
-    const IdentificationBlocks& blocks = IdentificationTable[source];
-    for (const auto& instance : Store::instance().listInstances(DataSetPath(), "PITOa")) {
-        if (blocks[A].count > 0)
-            WriteField("p1", ReadField("P" + std::to_string(blocks[A].first), "", section),
-                       instance);
-        if (blocks[C].count > 0)
-            WriteField("p2", ReadField("P" + std::to_string(blocks[C].first), "", section),
-                       instance);
-    }
-}
-
 } // namespace
 
 const std::array<IdentificationBlocks, kFormCount> IdentificationTable = {{
@@ -83,24 +67,18 @@ const std::array<IdentificationBlocks, kFormCount> IdentificationTable = {{
     {{kNone, kNone, {1, 1}, {3, 3}}},      // PITXa_M
 }};
 
-void CopyIdentification(int source, int destination, const std::string& destinationSection,
-                        const std::string& sourceSection, bool force) {
-    if (source == kTheDeclaration)
-        source = DeclarationIndex();
-    if (destination == kTheDeclaration)
-        destination = DeclarationIndex();
-    if (source < 0 || destination < 0)
-        return;
-    const std::string from =
-        sourceSection.empty() ? std::string(MainPageTable[source]) : sourceSection;
-    const std::string to =
-        destinationSection.empty() ? std::string(MainPageTable[destination]) : destinationSection;
+namespace {
+
+// Copies between two resolved sections; `sourceGiven` and `destinationGiven` tell whether the
+// caller named the section (a PIT/B or PIT/ZG instance, matched by its own tax number).
+void copyBetween(int source, int destination, const std::string& from, const std::string& to,
+                 bool sourceGiven, bool destinationGiven, bool force) {
     BlockPairs pairs = kStraight;
-    if (!sourceSection.empty() && !destinationSection.empty())
+    if (sourceGiven && destinationGiven)
         pairs = ReadField("P1", "", to).empty() ? kStraight : BlockPairs();
-    else if (!sourceSection.empty())
+    else if (sourceGiven)
         pairs = matching(from, to, true);
-    else if (!destinationSection.empty())
+    else if (destinationGiven)
         pairs = matching(to, from, false);
     const bool straight = pairs == kStraight;
     for (const auto& [fromBlock, toBlock] : pairs) {
@@ -109,6 +87,37 @@ void CopyIdentification(int source, int destination, const std::string& destinat
         if (straight && fromBlock == B && spouseBlocksSkipped(source, destination))
             return;
     }
+}
+
+int resolved(int index) {
+    return index == kTheDeclaration ? DeclarationIndex() : index;
+}
+
+std::string sectionOf(int index, const std::string& section) {
+    return section.empty() ? std::string(MainPageTable[index]) : section;
+}
+
+} // namespace
+
+void CopyIdentification(int source, int destination, const std::string& destinationSection,
+                        const std::string& sourceSection, bool force) {
+    source = resolved(source);
+    destination = resolved(destination);
+    if (source < 0 || destination < 0)
+        return;
+    copyBetween(source, destination, sectionOf(source, sourceSection),
+                sectionOf(destination, destinationSection), !sourceSection.empty(),
+                !destinationSection.empty(), force);
+}
+
+void CopyIdentificationIntoInstance(int source, int destination, const std::string& instance,
+                                    const std::string& sourceSection, bool force) {
+    source = resolved(source);
+    destination = resolved(destination);
+    if (source < 0 || destination < 0)
+        return;
+    copyBetween(source, destination, sectionOf(source, sourceSection), instance,
+                !sourceSection.empty(), false, force);
 }
 
 void PropagateIdentification(int source, const std::string& sourceSection) {
@@ -122,7 +131,11 @@ void PropagateIdentification(int source, const std::string& sourceSection) {
                 if (instance != sourceSection)
                     CopyIdentification(source, i, instance, sourceSection, false);
         } else if (row.form == Form::PITO) {
-            copyTaxNumbersToPitO(source);
+            // Every PIT/O carries the whole part A; the one edited keeps what it holds.
+            const std::string edited = i == source ? sectionOf(source, sourceSection) : "";
+            for (const auto& instance : store.listInstances(DataSetPath(), row.firstPage))
+                if (instance != edited)
+                    CopyIdentificationIntoInstance(source, i, instance, sourceSection, false);
         } else {
             CopyIdentification(source, i, "", sourceSection, false);
         }

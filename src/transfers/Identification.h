@@ -26,6 +26,12 @@ constexpr int kTheDeclaration = -1;
 void CopyIdentification(int source, int destination, const std::string& destinationSection,
                         const std::string& sourceSection, bool force);
 
+// As CopyIdentification into the form's first instance, but into another instance of the form
+// (PIT/O numbered 2 and on, which carries the same part A as the first).
+void CopyIdentificationIntoInstance(int source, int destination, const std::string& instance,
+                                    const std::string& sourceSection, bool force);
+
 // Copies the identification of the form just edited into every other form of the set (of PIT/B,
-// PIT/O and PIT/ZG also into its other instances). Open pages are reloaded by the caller.
+// PIT/O and PIT/ZG also into its other instances; every PIT/O receives all its blocks). Open
+// pages are reloaded by the caller.
 void PropagateIdentification(int source, const std::string& sourceSection);

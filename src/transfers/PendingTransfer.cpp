@@ -1,6 +1,5 @@
 #include "transfers/PendingTransfer.h"
 
-#include "calc/MessageTable.h"
 #include "fields/FieldHelpers.h"
 #include "fields/NumberText.h"
 #include "transfers/RuleEvaluation.h"
@@ -19,7 +18,7 @@ std::string balloonTitle(const std::string& kind) {
 }
 
 std::string filled(std::string_view message, const std::string& field, const std::string& amount) {
-    return FormatMessageText(message, {FieldNumber(field), amount});
+    return FillRuleMessage(message, FieldNumber(field), amount);
 }
 
 // "+": one line for each positive amount, and their sum when both are.

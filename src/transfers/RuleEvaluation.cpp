@@ -6,6 +6,7 @@
 #include "store/Store.h"
 #include "transfers/RuleExpression.h"
 #include "transfers/RuleParts.h"
+#include "transfers/TransferOffer.h"
 #include "transfers/TransferRules.h"
 
 #include <optional>
@@ -33,32 +34,11 @@ std::string informationToolTip(std::string_view rule, const RuleParts& parts) {
     return std::string(rule.substr(0, rule.find('|') + 1)) + text;
 }
 
-// The tax number a PIT/B or PIT/ZG amount must belong to, by the target it goes to.
-std::string referenceTaxNumber(const std::string& targetField, bool zg) {
-    struct Reference {
-        const char* target;
-        const char* section;
-        const char* field;
-    };
-    static constexpr Reference kPitB[] = {{"P47", "PIT36a", "P1"},
-                                          {"P48", "PIT36a", "P1"},
-                                          {"P90", "PIT36a", "P2"},
-                                          {"P91", "PIT36a", "P2"}};
-    static constexpr Reference kPitZG[] = {{"P165", "PIT36a", "P1"},
-                                           {"P166", "PIT36a", "P2"},
-                                           {"P38", "PIT36La", "P1"},
-                                           {"P31", "PIT38a", "P1"}};
-    for (const Reference& r : zg ? std::span<const Reference>(kPitZG) : kPitB)
-        if (targetField == r.target)
-            return ReadField(r.field, "", r.section);
-    return {};
-}
-
 // The PIT/B instance of the right owner with an amount; it becomes the rule's source.
 std::optional<std::string> pitBToolTip(const RuleParts& parts) {
     if (SectionExists("PITZa"))
         return std::nullopt; // PIT/Z and PIT/B amounts are summed by hand
-    const std::string reference = referenceTaxNumber(parts.targetField, false);
+    const std::string reference = ReferenceTaxNumber(parts.targetField, false);
     if (reference.empty())
         return std::nullopt;
     for (const auto& instance : Store::instance().listInstances(DataSetPath(), "PITBa")) {
@@ -73,7 +53,7 @@ std::optional<std::string> pitBToolTip(const RuleParts& parts) {
 }
 
 bool pitZGSumPositive(const RuleParts& parts) {
-    const std::string reference = referenceTaxNumber(parts.targetField, true);
+    const std::string reference = ReferenceTaxNumber(parts.targetField, true);
     if (reference.empty())
         return false;
     long double& sum = parts.targetField == "P166" ? spouseZg : taxpayerZg;
@@ -102,6 +82,19 @@ std::optional<std::string> transferToolTip(std::string_view rule, const RulePart
     return anySourcePositive(parts) ? std::optional(std::string(rule)) : std::nullopt;
 }
 
+// Why the amount the target holds is not the one the marker offers; empty when it is, or when
+// the target holds nothing yet.
+std::string differs(const RuleParts& parts, const std::string& toolTip) {
+    const auto offer = OfferOf(toolTip);
+    if (!offer)
+        return {};
+    const long double held = ReadFieldNumber(parts.targetField, "0", parts.targetSection());
+    if (!HeldAmountDiffers(held, *offer))
+        return {};
+    return "Kwota w poz." + FieldNumber(parts.targetField) + " (" + FormatAmount(held) +
+           ") różni się od kwoty z " + offer->source + " (" + FormatAmount(offer->amount) + ")";
+}
+
 } // namespace
 
 std::vector<RuleMarker> EvaluateTransferRules(const RulePage& page) {
@@ -115,11 +108,12 @@ std::vector<RuleMarker> EvaluateTransferRules(const RulePage& page) {
         if (!parts.expression.empty()) {
             const std::string toolTip = informationToolTip(rule, parts);
             if (!toolTip.empty())
-                markers.push_back({parts.targetField, RuleMarkerKind::Information, toolTip});
+                markers.push_back({parts.targetField, RuleMarkerKind::Information, toolTip, {}});
             continue;
         }
         if (const auto toolTip = transferToolTip(rule, parts, page))
-            markers.push_back({parts.targetField, RuleMarkerKind::Transfer, *toolTip});
+            markers.push_back(
+                {parts.targetField, RuleMarkerKind::Transfer, *toolTip, differs(parts, *toolTip)});
     }
     return markers;
 }

@@ -22,6 +22,9 @@ struct RuleMarker {
     std::string field;
     RuleMarkerKind kind;
     std::string toolTip;
+    // For a transfer whose target already holds another amount than the one offered: both
+    // amounts, for the marker to show; empty otherwise.
+    std::string differs;
 
     bool operator==(const RuleMarker&) const = default;
 };

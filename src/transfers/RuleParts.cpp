@@ -48,3 +48,13 @@ RuleParts SplitRule(std::string_view rule) {
 std::string FieldNumber(std::string_view field) {
     return field.empty() ? std::string() : std::string(field.substr(1));
 }
+
+std::string FillRuleMessage(std::string_view message, const std::string& number,
+                            const std::string& amount) {
+    std::string text(message);
+    for (const std::string* value : {&number, &amount})
+        if (const auto at = text.find("%s"); at != std::string::npos) {
+            text.replace(at, 2, *value);
+        }
+    return text;
+}

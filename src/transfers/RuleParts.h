@@ -26,3 +26,7 @@ RuleParts SplitRule(std::string_view rule);
 
 // The position number a message names: the field name without its first letter (P26 -> 26).
 std::string FieldNumber(std::string_view field);
+
+// A rule's message with its two "%s" filled: the position number, then the amount.
+std::string FillRuleMessage(std::string_view message, const std::string& number,
+                            const std::string& amount);

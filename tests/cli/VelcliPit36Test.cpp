@@ -70,9 +70,42 @@ TEST_F(VelcliPit36Test, WholeReturnCheckCalculatesPit36) {
     EXPECT_EQ(get("PIT36a", "P135"), "-50,00\n");
 }
 
-const std::string kPit36L = "[MAIN]\r\nPIT=PIT36L\r\nVER=06\r\n[PIT36La]\r\nP1=1234567890\r\n"
+TEST_F(VelcliPit36Test, WholeReturnCheckReportsAnAmountThatNoLongerMatchesItsAttachment) {
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT36\r\n[PIT36a]\r\nP6A=[X]\r\nP8A=[X]\r\nP39=10000\r\n"
+                    "P137=1760,00\r\n[PITOa]\r\nP4=1\r\nP15=2060,00\r\nP26=2060,00\r\n");
+    const auto r = velcli({"check", "--plain", set});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("PIT-36, Poz.137. Kwota z załącznika\nKwota w poz.137 (1760,00) różni "
+                         "się od kwoty z PIT/O poz.26 (2060,00). Przenieś aktualną kwotę (znacznik "
+                         "\"i\" przy poz.137) albo popraw załącznik."),
+              std::string::npos)
+        << r.out;
+
+    velcli({"set", set, "PIT36a", "P137", "2060,00"});
+    const auto fixed = velcli({"check", "--plain", set});
+    EXPECT_EQ(fixed.out.find("Poz.137"), std::string::npos) << fixed.out;
+}
+
+TEST_F(VelcliPit36Test, RecalcCountsTheAttachmentsOfTheSet) {
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT36\r\n[PIT36a]\r\nP6B=[X]\r\nP193=0\r\n"
+                    "[PITBa]\r\nP1=1\r\n[PITBa_1]\r\nP1=2\r\n[PITDa]\r\nP1=1\r\n"
+                    "[PITMa]\r\nP1=1\r\n[PITMa_M]\r\nP1=2\r\n[PITOa]\r\nP4=1\r\n"
+                    "[PITOa_1]\r\nP4=2\r\n[PITOa_2]\r\nP4=3\r\n[PITXa_M]\r\nP1=2\r\n"
+                    "[PITZGa]\r\nP1=1\r\n[PIT2Ka]\r\nP1=1\r\n");
+    const auto r = velcli({"recalc", set, "PIT36a"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    struct Case {
+        const char* key;
+        const char* count;
+    } cases[] = {{"P193", "2"}, {"P194", "1"}, {"P195", "1"}, {"P196", "1"}, {"P197", "3"},
+                 {"P198", "0"}, {"P199", "1"}, {"P200", "0"}, {"P201", "1"}, {"P202", "1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(get("PIT36a", c.key), std::string(c.count) + "\n") << c.key;
+}
+
+const std::string kPit36L = "[MAIN]\r\nPIT=PIT36L\r\nVER=06\r\n[PIT36La]\r\nP1=1234563218\r\n"
                             "P6A=[X]\r\nP56=10000\r\nP66=50\r\nP70=1000,01\r\nP72=400,03\r\n";
-const std::string kPitBs = "[PITBa]\r\nP1=1234567890\r\nP10=2000\r\nP11=500\r\n"
+const std::string kPitBs = "[PITBa]\r\nP1=1234563218\r\nP10=2000\r\nP11=500\r\n"
                            "[PITBa_1]\r\nP1=5555555555\r\nP10=9000\r\n";
 const std::string kPitZ = "[PITZa]\r\nP32=1000\r\nP33=200\r\nP34=800\r\nP35=0\r\n";
 

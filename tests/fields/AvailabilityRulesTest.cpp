@@ -55,6 +55,17 @@ TEST_F(AvailabilityRulesTest, SpouseFieldsFollowTheWayOfTaxation) {
     EXPECT_EQ(unavailableAfterRules("PIT2Ka", {"p2", "p14", "p15", "p26"}), "p15 p2 p26 ");
 }
 
+// The declaration's calculation counts the attachments; the spouse's own PIT-2K stays typed.
+TEST_F(AvailabilityRulesTest, AttachmentCountsCannotBeTyped) {
+    SetDeclarationKind(Declaration::PIT37);
+    writeSet("[PIT37a]\r\nP6A=[X]\r\n");
+    EXPECT_EQ(unavailableAfterRules("PIT37a", {"p115", "p116", "p117", "p118", "p119"}),
+              "p116 p117 p118 ");
+    SetDeclarationKind(Declaration::PIT36);
+    writeSet("[PIT36a]\r\nP6B=[X]\r\n");
+    EXPECT_EQ(unavailableAfterRules("PIT36a", {"p192", "p193", "p202", "p203"}), "p193 p202 ");
+}
+
 TEST_F(AvailabilityRulesTest, Pit28ChoiceOfArticle11) {
     SetDeclarationKind(Declaration::PIT28);
     const Fields page = {"p105", "p106", "p108", "p111", "p121", "p122", "p123"};

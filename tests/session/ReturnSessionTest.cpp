@@ -1,7 +1,10 @@
 #include "session/ReturnSession.h"
 #include "DataSetFixture.h"
+#include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/WholeReturnCheck.h"
 #include "fields/PageCatalogue.h"
+#include "fields/Taxation.h"
 #include "session/OpenPage.h"
 #include "session/ReturnView.h"
 #include "store/Store.h"
@@ -338,6 +341,380 @@ TEST_F(ReturnSessionTest, TheWholeReturnCheckStoresTheOpenEditFirst) {
     user.page("PIT37a").openEdit = {{"p33", "12%"}};
     user.page("PIT37a").refuseEdit = true;
     EXPECT_FALSE(session.checkWholeReturn());
+}
+
+// ---- the return stays one document ----
+
+// A joint PIT-36 with the spouse filled in and two PIT/O.
+const char* const kJointPit36 =
+    "[PIT36a]\r\nP6B=[X]\r\nP8A=[X]\r\nP1=1234563218\r\nP2=7680002466\r\nP9=KOWALSKI\r\n"
+    "P10=JAN\r\nP11=12-03-1960\r\nP21=KOWALSKA\r\nP22=ANNA\r\nP23=01-02-1962\r\n"
+    "P82=30000,00\r\nP35A=[X]\r\n"
+    "[PITOa]\r\nP4=1\r\nP1=1234563218\r\nP2=7680002466\r\nP5=KOWALSKI\r\nP6=JAN\r\n"
+    "P7=12-03-1960\r\nP8=KOWALSKA\r\nP9=ANNA\r\nP10=01-02-1962\r\n"
+    "[PITOa_1]\r\nP4=2\r\nP1=1234563218\r\nP2=7680002466\r\n"
+    "[PITMa_M]\r\nP1=7680002466\r\nP3=KOWALSKA\r\nP4=ANNA\r\nP5=01-02-1962\r\n";
+
+TEST_F(ReturnSessionTest, IdentificationReachesEveryPitOAndIsNeverRevertedByOne) {
+    openSet(Declaration::PIT36, kJointPit36);
+    session.runFormAction(Form::PIT36);
+    PageOnPaper& pit36 = user.page("PIT36a");
+    pit36.fields["p10"] = "JAN PAWEŁ";
+    session.commit(pit36);
+    for (const char* pitO : {"PITOa", "PITOa_1"}) {
+        EXPECT_EQ(key(pitO, "P5"), "KOWALSKI") << pitO;
+        EXPECT_EQ(key(pitO, "P6"), "JAN PAWEŁ") << pitO;
+        EXPECT_EQ(key(pitO, "P7"), "12-03-1960") << pitO;
+        EXPECT_EQ(key(pitO, "P8"), "KOWALSKA") << pitO << ": the spouse's part A too";
+        EXPECT_EQ(key(pitO, "P10"), "01-02-1962") << pitO;
+    }
+
+    struct Journey {
+        const char* name;
+        const char* section;
+        const char* field;
+        const char* value;
+    } journeys[] = {
+        {"an amount on the first PIT/O", "PITOa", "p11", "100,00"},
+        {"an amount on the second PIT/O", "PITOa_1", "p37", "50,00"},
+    };
+    for (const Journey& j : journeys) {
+        user.showInstance("PITOa", j.section);
+        PageOnPaper& pitO = user.page(j.section);
+        pitO.fields[j.field] = j.value;
+        session.commit(pitO);
+        EXPECT_EQ(key("PIT36a", "P10"), "JAN PAWEŁ") << j.name;
+        EXPECT_EQ(key("PITOa", "P6"), "JAN PAWEŁ") << j.name;
+        EXPECT_EQ(key("PITOa_1", "P6"), "JAN PAWEŁ") << j.name;
+    }
+
+    // A second PIT/O kept from before (its part A out of date) never writes it back.
+    WriteField("P6", "STARY", "PITOa_1");
+    PageOnPaper& second = user.page("PITOa_1");
+    second.load();
+    second.fields["p37"] = "60,00";
+    session.commit(second);
+    EXPECT_EQ(key("PIT36a", "P10"), "JAN PAWEŁ");
+    EXPECT_EQ(key("PITOa", "P6"), "JAN PAWEŁ");
+
+    user.answers = {1}; // "Nowy": a third PIT/O gets the whole part A at once
+    session.runFormAction(Form::PITO);
+    EXPECT_EQ(user.active->section(), "PITOa_2");
+    EXPECT_EQ(key("PITOa_2", "P4"), "3");
+    EXPECT_EQ(key("PITOa_2", "P5"), "KOWALSKI");
+    EXPECT_EQ(key("PITOa_2", "P6"), "JAN PAWEŁ");
+    EXPECT_EQ(key("PITOa_2", "P9"), "ANNA");
+}
+
+TEST_F(ReturnSessionTest, LeavingJointTaxationAsksBeforeTheSpouseIsErased) {
+    const std::string question = "Zmiana sposobu opodatkowania usunie dane małżonka z zeznania i "
+                                 "załączników. Czy kontynuować?";
+    struct Journey {
+        const char* name;
+        std::deque<int> answers;
+        const char* boxTicked; // the box the user clicked: p6a, p6d, or none (p6b unticked)
+        bool erased;
+    } journeys[] = {
+        {"NIE keeps everything", {2}, "p6a", false},
+        {"closed with Esc keeps everything", {}, "p6a", false},
+        {"NIE on single parent", {2}, "p6d", false},
+        {"NIE with the box unticked", {2}, nullptr, false},
+        {"TAK erases as before", {1}, "p6a", true},
+    };
+    for (const Journey& j : journeys) {
+        openSet(Declaration::PIT36, kJointPit36);
+        user.pages.clear();
+        user.questions.clear();
+        user.defaults.clear();
+        session.runFormAction(Form::PIT36);
+        PageOnPaper& pit36 = user.page("PIT36a");
+        session.commit(pit36); // computed once: the file as the program keeps it
+        ASSERT_TRUE(user.questions.empty()) << j.name;
+        const std::string before = ReadBytes(DataSetPath());
+
+        pit36.fields["p6b"] = "[  ]";
+        if (j.boxTicked)
+            pit36.fields[j.boxTicked] = "[X]";
+        user.answers = j.answers;
+        session.commit(pit36);
+
+        ASSERT_EQ(user.questions.size(), 1u) << j.name;
+        EXPECT_EQ(user.questions[0], question) << j.name;
+        EXPECT_EQ(user.defaults[0], 2) << j.name << ": &NIE is the default";
+        if (!j.erased) {
+            EXPECT_EQ(ReadBytes(DataSetPath()), before) << j.name << ": every value kept";
+            EXPECT_EQ(pit36.fields["p6b"], "[X]") << j.name << ": the boxes as they were";
+            EXPECT_NE(pit36.fields["p6a"], "[X]") << j.name;
+            continue;
+        }
+        EXPECT_EQ(key("PIT36a", "P6A"), "[X]") << j.name;
+        EXPECT_EQ(key("PIT36a", "P21"), "") << j.name;
+        EXPECT_EQ(key("PIT36a", "P82"), "") << j.name;
+        EXPECT_EQ(key("PIT36a", "P35A"), "[  ]") << j.name;
+        EXPECT_EQ(key("PITMa_M", "P3"), "") << j.name;
+    }
+}
+
+TEST_F(ReturnSessionTest, TheWayOfTaxationChangesWithoutAQuestionWhenNothingIsErased) {
+    struct Case {
+        const char* name;
+        Declaration kind;
+        std::string set;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"no spouse data", Declaration::PIT36, "[PIT36a]\r\nP6B=[X]\r\nP1=1234563218\r\n", "p6b",
+         "p6a"},
+        {"towards joint taxation", Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP9=KOWALSKI\r\n",
+         "p6a", "p6b"},
+    };
+    for (const Case& c : cases) {
+        openSet(c.kind, c.set);
+        user.pages.clear();
+        user.questions.clear();
+        session.runFormAction(c.kind == Declaration::PIT36 ? Form::PIT36 : Form::PIT37);
+        PageOnPaper* page = user.active;
+        page->fields[c.from] = "[  ]";
+        page->fields[c.to] = "[X]";
+        session.commit(*page);
+        EXPECT_TRUE(user.questions.empty()) << c.name;
+        EXPECT_EQ(key(page->section().c_str(), FieldKey(c.to).c_str()), "[X]") << c.name;
+    }
+}
+
+// On PIT-37's first page a value typed waits for the next commit: a click on a box of the way
+// of taxation commits it, and NIE must keep it as well as the spouse.
+TEST_F(ReturnSessionTest, NieKeepsAValueTypedOnThePageWithTheBox) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6B=[X]\r\nP9=KOWALSKI\r\nP21=KOWALSKA\r\n");
+    session.runFormAction(Form::PIT37);
+    PageOnPaper& pit37 = user.page("PIT37a");
+    pit37.fields["p7"] = "US KRAKÓW";
+    pit37.fields["p6b"] = "[  ]";
+    pit37.fields["p6a"] = "[X]";
+    user.answers = {2};
+    session.commit(pit37);
+    ASSERT_EQ(user.questions.size(), 1u);
+    EXPECT_EQ(key("PIT37a", "P7"), "US KRAKÓW");
+    EXPECT_EQ(key("PIT37a", "P6B"), "[X]");
+    EXPECT_EQ(key("PIT37a", "P21"), "KOWALSKA");
+}
+
+// The warnings of the section's last calculation, as "<link target>: <text>".
+std::vector<std::string> warningsOf(const std::string& section) {
+    std::vector<std::string> found;
+    EXPECT_TRUE(RecomputeForm(section)) << section;
+    for (const DataWarning& w : MessageList().warnings())
+        found.push_back(w.target + ": " + w.heading + " " + w.detail);
+    return found;
+}
+
+TEST_F(ReturnSessionTest, AnAmountTakenFromAnAttachmentThatNoLongerMatchesIsReported) {
+    struct Case {
+        const char* name;
+        Declaration kind;
+        std::string set;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"PIT/O changed after the transfer",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\nP137=1760,00\r\n[PITOa]\r\nP4=1\r\nP26=2060,00\r\n",
+         {"PIT36c#P137: PIT-36, Poz.137. Kwota z załącznika Kwota w poz.137 (1760,00) różni się "
+          "od kwoty z PIT/O poz.26 (2060,00). Przenieś aktualną kwotę (znacznik \"i\" przy "
+          "poz.137) albo popraw załącznik."}},
+        {"the same amount",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\nP137=2060,00\r\n[PITOa]\r\nP4=1\r\nP26=2060,00\r\n",
+         {}},
+        {"nothing taken yet",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\n[PITOa]\r\nP4=1\r\nP26=2060,00\r\n",
+         {}},
+        {"the attachment emptied",
+         Declaration::PIT37,
+         "[PIT37a]\r\nP6A=[X]\r\nP91=500,00\r\n[PITOa]\r\nP4=1\r\nP26=0,00\r\n",
+         {"PIT37b#P91: PIT-37, Poz.91. Kwota z załącznika Kwota w poz.91 (500,00) różni się od "
+          "kwoty z PIT/O poz.26 (0,00). Przenieś aktualną kwotę (znacznik \"i\" przy poz.91) "
+          "albo popraw załącznik."}},
+        {"typed without such an attachment",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP21=10000,00\r\nP64=500,00\r\n",
+         {}},
+        {"PIT/D offers its second position",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP66=100,00\r\n[PITDa]\r\nP29=100,00\r\nP31=80,00\r\n",
+         {"PIT28b#P66: PIT-28, Poz.66. Kwota z załącznika Kwota w poz.66 (100,00) różni się od "
+          "kwoty z PIT/D poz.31 (80,00). Przenieś aktualną kwotę (znacznik \"i\" przy poz.66) "
+          "albo popraw załącznik."}},
+        {"the PIT/B of the taxpayer",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\nP1=1234563218\r\nP47=900,00\r\n[PITBa]\r\n"
+         "P1=1234563218\r\nP52=1000,00\r\n",
+         {"PIT36b#P47: PIT-36, Poz.47. Kwota z załącznika Kwota w poz.47 (900,00) różni się od "
+          "kwoty z PIT/B poz.52 (1000,00). Przenieś aktualną kwotę (znacznik \"i\" przy poz.47) "
+          "albo popraw załącznik."}},
+        {"PIT/B summed by hand beside PIT/Z",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\nP1=1234563218\r\nP47=900,00\r\n[PITBa]\r\n"
+         "P1=1234563218\r\nP52=1000,00\r\n[PITZa]\r\nP1=1234563218\r\n",
+         {}},
+        {"advances of the declaration itself",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\nP43=500\r\nP184=300,00\r\n",
+         {}},
+    };
+    for (const Case& c : cases) {
+        openSet(c.kind, c.set);
+        const std::string section(MainPageTable[std::size_t(DeclarationIndex())]);
+        EXPECT_EQ(warningsOf(section), c.expected) << c.name;
+    }
+
+    // After the form's own messages, and in "Sprawdź zeznanie" too.
+    openSet(Declaration::PIT36,
+            "[PIT36a]\r\nP137=1760,00\r\n[PITOa]\r\nP4=1\r\nP15=2060,00\r\nP26=2060,00\r\n");
+    RecomputeForm("PIT36a");
+    const auto lines = MessageList().lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("Poz.6."), std::string::npos) << "the form's own message first";
+    EXPECT_NE(lines.back().find("<link=PIT36c#P137>POKAŻ >>></link>"), std::string::npos);
+    const std::string whole = CheckWholeReturn();
+    EXPECT_NE(whole.find("Kwota w poz.137 (1760,00) różni się od kwoty z PIT/O poz.26 (2060,00)"),
+              std::string::npos);
+}
+
+TEST_F(ReturnSessionTest, TheDeclarationCountsItsAttachments) {
+    struct Case {
+        const char* name;
+        Declaration kind;
+        std::string set;
+        std::vector<std::pair<const char*, const char*>> counts;
+    } cases[] = {
+        {"joint PIT-36 with every attachment",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6B=[X]\r\nP202=7\r\n[PITBa]\r\nP1=1\r\n[PITBa_1]\r\nP1=2\r\n"
+         "[PITBa_2]\r\nP1=1\r\n[PITDa]\r\nP1=1\r\n[PITMa]\r\nP1=1\r\n[PITMa_M]\r\n"
+         "P1=2\r\n[PITOa]\r\nP4=1\r\n[PITOa_1]\r\nP4=2\r\n[PITXa_M]\r\nP1=2\r\n"
+         "[PITZGa]\r\nP1=1\r\n[PIT2Ka]\r\nP1=1\r\n",
+         {{"P193", "3"},
+          {"P194", "1"},
+          {"P195", "1"},
+          {"P196", "1"},
+          {"P197", "2"},
+          {"P198", "0"},
+          {"P199", "1"},
+          {"P200", "0"},
+          {"P201", "1"},
+          {"P202", "1"}}},
+        {"the spouse's copies count only under joint taxation",
+         Declaration::PIT36,
+         "[PIT36a]\r\nP6A=[X]\r\n[PITMa_M]\r\nP1=2\r\n[PITXa]\r\nP1=1\r\n",
+         {{"P195", "0"}, {"P196", "0"}, {"P198", "1"}, {"P199", "0"}, {"P193", "0"}}},
+        {"PIT-37",
+         Declaration::PIT37,
+         "[PIT37a]\r\nP6A=[X]\r\nP119=1\r\n[PITOa]\r\nP4=1\r\n[PITDa]\r\nP1=1\r\n",
+         {{"P116", "1"}, {"P117", "1"}, {"P118", "0"}, {"P119", "1"}}},
+        {"PIT-28",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP130=1\r\n[PIT28Aa]\r\nP1=1\r\n[PIT28Ba]\r\nP1=1\r\n[PIT2Ka]\r\n"
+         "P1=1\r\n",
+         {{"P124", "1"},
+          {"P125", "1"},
+          {"P126", "0"},
+          {"P127", "0"},
+          {"P128", "1"},
+          {"P130", "1"}}},
+        {"PIT-36L",
+         Declaration::PIT36L,
+         "[PIT36La]\r\nP6A=[X]\r\n[PITBa]\r\nP1=1\r\n[PITZa]\r\nP1=1\r\n[PITZGa]\r\n"
+         "P1=1\r\n[PITZGa_1]\r\nP1=1\r\n",
+         {{"P102", "1"},
+          {"P103", "0"},
+          {"P104", "0"},
+          {"P105", "1"},
+          {"P106", "2"},
+          {"P107", "0"}}},
+        {"PIT-38",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP6A=[X]\r\n[PITXa]\r\nP1=1\r\n[PITZGa]\r\nP1=1\r\n",
+         {{"P39", "1"}, {"P40", "1"}, {"P41", "0"}}},
+    };
+    for (const Case& c : cases) {
+        openSet(c.kind, c.set);
+        const std::string section(MainPageTable[std::size_t(DeclarationIndex())]);
+        session.recompute(section);
+        for (const auto& [field, count] : c.counts)
+            EXPECT_EQ(key(section.c_str(), field), count) << c.name << ": " << field;
+    }
+}
+
+TEST_F(ReturnSessionTest, DataAPersonLikelyMistypedIsWarnedOf) {
+    struct Case {
+        const char* name;
+        Declaration kind;
+        const char* section;
+        const char* field;
+        const char* value;
+        const char* warning; // the start of the warning's link and heading; none when valid
+    } cases[] = {
+        {"a valid NIP", Declaration::PIT37, "PIT37a", "P1", "1234563218", nullptr},
+        {"a valid NIP with dashes", Declaration::PIT37, "PIT37a", "P1", "123-456-32-18", nullptr},
+        {"a wrong check digit", Declaration::PIT37, "PIT37a", "P1", "1234563219",
+         "PIT37a#P1: PIT-37, Poz.1. Numer Identyfikacji Podatkowej podatnika NIP \"1234563219\""},
+        {"too few digits", Declaration::PIT37, "PIT37a", "P1", "12345",
+         "PIT37a#P1: PIT-37, Poz.1."},
+        {"letters", Declaration::PIT37, "PIT37a", "P1", "123456321A", "PIT37a#P1:"},
+        {"the spouse's NIP", Declaration::PIT36, "PITDa", "P2", "7680002467",
+         "PITDa#P2: PIT/D, Poz.2. Numer Identyfikacji Podatkowej małżonka"},
+        {"the payer's NIP", Declaration::PIT40, "PIT40a", "P1", "5260250274", nullptr},
+        {"a wrong payer's NIP", Declaration::PIT40, "PIT40a", "P1", "5260250275",
+         "PIT40a#P1: PIT-40, Poz.1. Numer Identyfikacji Podatkowej płatnika"},
+        {"a partnership's NIP", Declaration::PIT36L, "PIT36La", "P68", "1111111112",
+         "PIT36Lc#P68: PIT-36L, Poz.68. NIP spółki"},
+        {"the NIP of a second PIT/O", Declaration::PIT37, "PITOa_1", "P1", "1234563210",
+         "PITOa_1#P1: PIT/O, Poz.1."},
+        {"a postal code", Declaration::PIT37, "PIT37a", "P19", "00-950", nullptr},
+        {"a postal code without a dash", Declaration::PIT37, "PIT37a", "P19", "00950",
+         "PIT37a#P19: PIT-37, Poz.19. Kod pocztowy Kod pocztowy \"00950\" powinien mieć postać "
+         "NN-NNN"},
+        {"a postal code of the spouse", Declaration::PIT36, "PITDa", "P26", "0-0950", "PITDa#P26:"},
+        {"a leap day", Declaration::PIT37, "PIT37a", "P11", "29-02-1972", nullptr},
+        {"no leap day", Declaration::PIT37, "PIT37a", "P11", "29-02-1973",
+         "PIT37a#P11: PIT-37, Poz.11. Data urodzenia Data \"29-02-1973\" nie istnieje"},
+        {"the 31st of April", Declaration::PIT28, "PIT28a", "P8", "31-04-1970", "PIT28a#P8:"},
+        {"a date in another form", Declaration::PIT37, "PIT37a", "P11", "1970-03-05",
+         "PIT37a#P11:"},
+        {"born too early", Declaration::PIT37, "PIT37a", "P11", "12-03-1875",
+         "PIT37a#P11: PIT-37, Poz.11. Data urodzenia Data urodzenia 12-03-1875 jest spoza zakresu "
+         "od 01-01-1890 do 31-12-2006."},
+        {"born after the tax year", Declaration::PIT37, "PITOa", "P7", "01-01-2007", "PITOa#P7:"},
+        {"filled in during the year", Declaration::PIT40, "PIT40a", "P83", "15-02-2007", nullptr},
+        {"filled in before the year ended", Declaration::PIT40, "PIT40a", "P83", "15-12-2006",
+         "PIT40c#P83: PIT-40, Poz.83. Data wypełnienia Data wypełnienia 15-12-2006 jest spoza "
+         "zakresu od 01-01-2007 do 31-12-2012."},
+        {"the spouse's PIT/M", Declaration::PIT36, "PITMa_M", "P5", "31-13-1962",
+         "PITMa_M#P5: PIT/M małżonek, Poz.5. Data urodzenia"},
+    };
+    for (const Case& c : cases) {
+        openSet(c.kind, std::string("[") + c.section + "]\r\n" + c.field + "=" + c.value +
+                            "\r\nP4=" + (std::string(c.section).starts_with("PITO") ? "2" : "") +
+                            "\r\n");
+        const auto warnings = warningsOf(c.section);
+        if (!c.warning) {
+            EXPECT_TRUE(warnings.empty()) << c.name << ": " << ::testing::PrintToString(warnings);
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u) << c.name << ": " << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(warnings[0].starts_with(c.warning)) << c.name << ": " << warnings[0];
+    }
+
+    // A rate left empty gives a tax of 0: warned of while there is a base to tax.
+    openSet(Declaration::PIT38, "[PIT38a]\r\nP6A=[X]\r\nP19=10000,00\r\n");
+    const auto rateMissing = warningsOf("PIT38a");
+    ASSERT_EQ(rateMissing.size(), 1u);
+    EXPECT_TRUE(rateMissing[0].starts_with("PIT38b#P29: PIT-38, Poz.29. Stawka podatku Nie "
+                                           "wpisano stawki podatku"));
+    WriteField("P29", "19", "PIT38a");
+    EXPECT_TRUE(warningsOf("PIT38a").empty());
+    EXPECT_EQ(key("PIT38a", "P30"), "1900,00");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -294,6 +295,59 @@ private slots:
         clickToolbarButton("ActionPIT36");
         QTRY_VERIFY(page("PIT36a"));
         QCOMPARE(key("PIT36a", "P6B"), std::string("[X]"));
+    }
+
+    // A click on "1. indywidualnie" of a joint return asks before the spouse is erased: Esc and
+    // Enter (the default "&NIE") leave every value and box as it was, "&TAK" erases.
+    void journeyLeavingJointTaxationAsksFirst() {
+        startWithNewSet("rbPit36", "rb6b");
+        clickToolbarButton("ActionPIT36");
+        QTRY_VERIFY(page("PIT36a"));
+        PageWindow* a = page("PIT36a");
+        type(a, "p2", "7680002466");
+        type(a, "p21", "KOWALSKA");
+        type(a, "p22", "ANNA");
+        const std::string before = ReadBytes(DataSetPath());
+
+        QString asked;
+        QString defaultCaption;
+        const auto answerWith = [&](const std::function<void(QMessageBox*)>& answer) {
+            OnNextModal([&asked, &defaultCaption, answer](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                QVERIFY(box);
+                asked = box->text();
+                defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+                answer(box);
+            });
+        };
+        const auto pressKey = [](Qt::Key key) {
+            return [key](QMessageBox* box) { QTest::keyClick(box, key); };
+        };
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            answerWith(pressKey(key));
+            clickField(a, "p6a");
+            QTRY_VERIFY(!asked.isEmpty());
+            QCOMPARE(asked, QStringLiteral("Zmiana sposobu opodatkowania usunie dane małżonka z "
+                                           "zeznania i załączników. Czy kontynuować?"));
+            QCOMPARE(defaultCaption, QStringLiteral("&NIE"));
+            QCOMPARE(ReadBytes(DataSetPath()), before);
+            QCOMPARE(a->findField("p6b")->Caption, std::string("[X]"));
+            QCOMPARE(a->findField("p6a")->Caption, std::string("[  ]"));
+            QCOMPARE(a->findField("p21")->Caption, std::string("KOWALSKA"));
+            asked.clear();
+        }
+
+        answerWith([](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("&TAK"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        clickField(a, "p6a");
+        QTRY_VERIFY(!asked.isEmpty());
+        QCOMPARE(key("PIT36a", "P6A"), std::string("[X]"));
+        QCOMPARE(key("PIT36a", "P21"), std::string(""));
+        QCOMPARE(key("PIT36a", "P2"), std::string(""));
+        QCOMPARE(a->findField("p21")->Caption, std::string(""));
     }
 
     // The spouse's PIT/M carries the spouse's identification; the taxpayer's stays as it was.

@@ -48,7 +48,7 @@ TEST_F(IdentificationTest, EditingAnAttachmentChangesTheDeclaration) {
     PropagateIdentification(FormIndex(Form::PITD), "");
     EXPECT_EQ(field("PIT37a", "P9"), "NOWAK");
     EXPECT_EQ(field("PITOa", "P1"), "") << "PITDa has no P1: the empty value goes through";
-    EXPECT_EQ(field("PITOa", "P5"), "X") << "only p1 and p2 of a PIT/O change";
+    EXPECT_EQ(field("PITOa", "P5"), "NOWAK") << "a PIT/O takes its whole part A";
 }
 
 TEST_F(IdentificationTest, PitBOfTheSpouseGetsTheSpousesData) {
@@ -75,9 +75,10 @@ TEST_F(IdentificationTest, Pit28KeepsItsCountryOutOfTheOtherForms) {
         EXPECT_NE(field("PITDa", key), "POLSKA") << key;
 }
 
-TEST_F(IdentificationTest, PitOTakesOnlyTaxNumbersAndNeverAYear) {
-    openSet(Declaration::PIT36, "[PIT36a]\r\nP1=111\r\nP2=222\r\n[PITMa]\r\nP1=111\r\nP2=2006\r\n"
-                                "[PITMa_M]\r\nP1=222\r\nP2=2006\r\n[PITOa]\r\nP1=1\r\nP2=2\r\n"
+TEST_F(IdentificationTest, EveryPitOTakesItsPartAButNeverAYear) {
+    openSet(Declaration::PIT36, "[PIT36a]\r\nP6B=[X]\r\nP1=111\r\nP2=222\r\n[PITMa]\r\n"
+                                "P1=111\r\nP2=2006\r\nP4=JAN\r\n[PITMa_M]\r\nP1=222\r\nP2=2006\r\n["
+                                "PITOa]\r\nP1=1\r\nP2=2\r\n"
                                 "P4=1\r\n[PITOa_1]\r\nP4=2\r\n");
     PropagateIdentification(FormIndex(Form::PITM), "");
     EXPECT_EQ(field("PITOa", "P1") + "/" + field("PITOa", "P2"), "111/2");
@@ -86,6 +87,8 @@ TEST_F(IdentificationTest, PitOTakesOnlyTaxNumbersAndNeverAYear) {
     PropagateIdentification(FormIndex(Form::PIT36), "");
     EXPECT_EQ(field("PITOa", "P1") + "/" + field("PITOa", "P2") + "/" + field("PITOa", "P4"),
               "111/222/1");
+    EXPECT_EQ(field("PITOa", "P6") + "/" + field("PITOa_1", "P6"), "JAN/JAN");
+    EXPECT_EQ(field("PITOa_1", "P4"), "2") << "its number stays its own";
 }
 
 TEST_F(IdentificationTest, NothingGoesIntoFormsNotYetInTheSetWithoutForce) {

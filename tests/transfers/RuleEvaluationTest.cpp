@@ -42,7 +42,8 @@ TEST_F(RuleEvaluationTest, PitOAmountIsOfferedOnPit37AndTheBalloonCarriesIt) {
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0], (RuleMarker{"P91", RuleMarkerKind::Transfer,
                                       "Przeniesienie|PIT37b#P91#PITOa#P26##Kwota wykazana w "
-                                      "załączniku PIT/O poz.%s wynosi %s"}));
+                                      "załączniku PIT/O poz.%s wynosi %s",
+                                      ""}));
     const RuleBalloon balloon = ClickTransferMarker(markers[0].toolTip);
     EXPECT_EQ(balloon.title, "Przenieś (kliknij)");
     EXPECT_EQ(balloon.text, "Kwota wykazana w załączniku PIT/O poz.26 wynosi 500,00");
@@ -51,6 +52,25 @@ TEST_F(RuleEvaluationTest, PitOAmountIsOfferedOnPit37AndTheBalloonCarriesIt) {
     ASSERT_TRUE(transfer);
     EXPECT_EQ(transfer->section + "|" + transfer->field + "|" + transfer->amount,
               "PIT37a|P91|500,00");
+}
+
+// The marker of a target that took an amount earlier and now holds another one says so.
+TEST_F(RuleEvaluationTest, AMarkerTellsWhenItsTargetHoldsAnotherAmount) {
+    struct Case {
+        const char* held;
+        const char* differs;
+    } cases[] = {
+        {"0,00", ""},
+        {"500,00", ""},
+        {"450,00", "Kwota w poz.91 (450,00) różni się od kwoty z PIT/O poz.26 (500,00)"},
+    };
+    for (const Case& c : cases) {
+        writeSet(std::string("[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP91=") + c.held +
+                 "\r\n[PITOa]\r\nP26=500,00\r\n");
+        const auto markers = EvaluateTransferRules(Page("PIT37a", {"P91"}));
+        ASSERT_EQ(markers.size(), 1u) << c.held;
+        EXPECT_EQ(markers[0].differs, c.differs) << c.held;
+    }
 }
 
 TEST_F(RuleEvaluationTest, NoMarkerWithoutTheFieldOnThePageOrWhenUnavailableOrOnAttachments) {
@@ -147,7 +167,8 @@ TEST_F(RuleEvaluationTest, InformationRulesExplainCappedAmounts) {
     EXPECT_EQ(markers[0], (RuleMarker{"P72", RuleMarkerKind::Information,
                                       "Informacja|Wartość wynikająca z wyliczenia wynosi "
                                       "5,67\r\nKwota wykazana na deklaracji została pomniejszona "
-                                      "do wysokości wynikajacej z ograniczenia."}));
+                                      "do wysokości wynikajacej z ograniczenia.",
+                                      ""}));
     const RuleBalloon balloon = InformationBalloon(markers[0].toolTip);
     EXPECT_EQ(balloon.title, "Informacja");
     EXPECT_TRUE(balloon.text.starts_with("Wartość wynikająca z wyliczenia wynosi 5,67\r\n"));

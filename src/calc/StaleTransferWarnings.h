@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Warns of every position of the declaration that took an amount from an attachment by a
+// transfer rule and now holds another amount than the attachment shows; both positions and both
+// amounts are named.
+void AddStaleTransferWarnings(const std::string& section);
