@@ -3,6 +3,8 @@
 #include <algorithm>
 
 std::string ProgramFolder;
+std::string DataFolder;
+std::string SettingsFolder;
 std::string CurrentSetFile;
 Declaration DeclarationKind = Declaration::None;
 std::array<bool, kMainPageCount> AllowedForms{};
@@ -66,18 +68,24 @@ int MainPageIndexOf(std::string_view pageName) {
 }
 
 std::string SaveFolder() {
-    return ProgramFolder + "SAVE/";
+    return (DataFolder.empty() ? ProgramFolder : DataFolder) + "SAVE/";
+}
+
+std::string WritableSettingsFolder() {
+    return SettingsFolder.empty() ? ProgramFolder : SettingsFolder;
 }
 
 const std::string& DataSetPath() {
     if (!dataSetFileOverride.empty())
         return dataSetFileOverride;
     // Every field read asks for it: the path is put together again only when a part changed.
-    static std::string folder;
+    static std::string program;
+    static std::string data;
     static std::string file;
     static std::string path;
-    if (path.empty() || folder != ProgramFolder || file != CurrentSetFile) {
-        folder = ProgramFolder;
+    if (path.empty() || program != ProgramFolder || data != DataFolder || file != CurrentSetFile) {
+        program = ProgramFolder;
+        data = DataFolder;
         file = CurrentSetFile;
         path = SaveFolder() + CurrentSetFile;
     }
