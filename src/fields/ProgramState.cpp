@@ -1,5 +1,8 @@
 #include "fields/ProgramState.h"
 
+#include "store/DataFolders.h"
+#include "store/SetFiles.h"
+
 #include <algorithm>
 
 std::string ProgramFolder;
@@ -69,6 +72,19 @@ int MainPageIndexOf(std::string_view pageName) {
 
 std::string SaveFolder() {
     return (DataFolder.empty() ? ProgramFolder : DataFolder) + "SAVE/";
+}
+
+void ChooseDataFolders() {
+    if (!IsInstalledCopy(ProgramFolder)) {
+        DataFolder.clear();
+        SettingsFolder.clear();
+        CreateSaveFolder(SaveFolder());
+        return;
+    }
+    DataFolder = UserDataFolder();
+    SettingsFolder = UserConfigFolder();
+    if (!CreatePrivateFolder(SaveFolder()))
+        CreateSaveFolder(SaveFolder()); // reports why
 }
 
 std::string WritableSettingsFolder() {

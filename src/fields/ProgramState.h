@@ -38,6 +38,10 @@ int MainPageIndexOf(std::string_view pageName);
 
 // The SAVE/ folder in DataFolder, or in ProgramFolder while DataFolder is empty.
 std::string SaveFolder();
+// Sets DataFolder and SettingsFolder for the copy in ProgramFolder (see store/DataFolders.h) and
+// creates the SAVE/ folder when it is missing, mode 0700 in the user's data folder. Throws
+// StoreError when it cannot be made.
+void ChooseDataFolders();
 // SettingsFolder, or ProgramFolder while it is empty: where settings the program writes live.
 std::string WritableSettingsFolder();
 // The file of the open set: SAVE/CurrentSetFile, or the file named by UseDataSetFile. The text

@@ -6,8 +6,6 @@
 #include "shell/ProgramStyle.h"
 #include "shell/TFormOkno_glowne.h"
 #include "shell/TSplashScreen.h"
-#include "store/DataFolders.h"
-#include "store/SetFiles.h"
 
 #include <QLocale>
 
@@ -23,22 +21,6 @@ constexpr const char* kUsage =
     "                           po pytaniu kopiuje do niego)\n"
     "  velunor2006 --help       wypisuje ten opis\n"
     "  velunor2006 --version    wypisuje wersję programu\n";
-
-// An installed copy keeps the sets and its settings in the user's folders; a portable one keeps
-// them beside the programs.
-void chooseDataFolders() {
-    if (!IsInstalledCopy(ProgramFolder)) {
-        try {
-            CreateSaveFolder(SaveFolder());
-        } catch (const std::exception&) {
-            // a folder that cannot be made is reported when the first set is created
-        }
-        return;
-    }
-    DataFolder = UserDataFolder();
-    SettingsFolder = UserConfigFolder();
-    CreatePrivateFolder(SaveFolder()); // reported, when it failed, as the first set is created
-}
 
 } // namespace
 
@@ -67,7 +49,11 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     ProgramNotices(); // the exception handler, before the first window
-    chooseDataFolders();
+    try {
+        ChooseDataFolders();
+    } catch (const std::exception&) {
+        // a folder that cannot be made is reported when the first set is created
+    }
 
     if (args.isEmpty()) { // a set given to open goes straight to it
         TSplashScreen splash;
