@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
     fonts-liberation fonts-liberation2
     xvfb xauth
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 sudo=""

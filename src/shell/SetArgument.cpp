@@ -13,6 +13,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Sets are a few kilobytes; anything far larger is not one and is not read whole.
@@ -67,16 +72,34 @@ bool liesInSaveFolder(const QFileInfo& info) {
            info.fileName().chopped(4).toInt() <= kMaxListedSetNumber;
 }
 
+// Takes the next free set number by creating its file, so that no other process writing a new
+// set at the same moment gets the same number; empty when no number is left or SAVE/ refuses.
+std::string reserveFreeSetFile() {
+    for (int number = FirstFreeSetNumber(SaveFolder()); number <= kMaxListedSetNumber; ++number) {
+        const std::string fileName = SetFileName(number);
+        const int fd = ::open((SaveFolder() + fileName).c_str(),
+                              O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return fileName;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
 bool copyIntoSaveFolder(const QFileInfo& info, const QByteArray& bytes) {
     if (ChoiceBox(QStringLiteral("Skopiować zestaw %1 do zestawów programu?")
                       .arg(shown(info.absoluteFilePath())),
                   QStringLiteral("&TAK"), QStringLiteral("&NIE")) != 1)
         return false;
-    const int number = FirstFreeSetNumber(SaveFolder());
-    const std::string fileName = SetFileName(number);
-    if (number > kMaxListedSetNumber ||
-        !ReplaceFileDurably(SaveFolder() + fileName, std::string_view(bytes.constData(),
-                                                                     std::size_t(bytes.size())))) {
+    const std::string fileName = reserveFreeSetFile();
+    const std::string path = SaveFolder() + fileName;
+    if (fileName.empty() ||
+        !ReplaceFileDurably(path, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        if (!fileName.empty())
+            ::unlink(path.c_str()); // the empty file reserved above
         InfoBox(QStringLiteral("Nie można skopiować zestawu do folderu zestawów %1.")
                     .arg(shown(QString::fromStdString(SaveFolder()))));
         return false;
