@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-liberation2
     libhunspell-dev hunspell-pl
     xvfb xauth
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 sudo=""

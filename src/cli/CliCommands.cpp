@@ -34,6 +34,7 @@ constexpr const char* kUsage =
     "                                           zapisuje wydruk zestawu do pliku PDF; LISTA to\n"
     "                                           formularze po przecinku, np. PIT37,PITO,PITD\n"
     "  velcli --help                            wypisuje ten opis\n"
+    "  velcli --version                         wypisuje wersję programu\n"
     "--plain: komunikaty jako zwykły tekst, bez znaczników i odnośników.\n";
 
 using Arguments = std::vector<std::string>;
@@ -126,6 +127,10 @@ const std::map<std::string, Command>& commands() {
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kUsage;
+        return kSuccess;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "velcli (Velunor 2006) " VELUNOR_VERSION "\n";
         return kSuccess;
     }
     const auto command = args.empty() ? commands().end() : commands().find(args[0]);

@@ -1,8 +1,13 @@
 #include "fields/ProgramState.h"
 
+#include "store/DataFolders.h"
+#include "store/SetFiles.h"
+
 #include <algorithm>
 
 std::string ProgramFolder;
+std::string DataFolder;
+std::string SettingsFolder;
 std::string CurrentSetFile;
 Declaration DeclarationKind = Declaration::None;
 std::array<bool, kMainPageCount> AllowedForms{};
@@ -66,18 +71,37 @@ int MainPageIndexOf(std::string_view pageName) {
 }
 
 std::string SaveFolder() {
-    return ProgramFolder + "SAVE/";
+    return (DataFolder.empty() ? ProgramFolder : DataFolder) + "SAVE/";
+}
+
+void ChooseDataFolders() {
+    if (!IsInstalledCopy(ProgramFolder)) {
+        DataFolder.clear();
+        SettingsFolder.clear();
+        CreateSaveFolder(SaveFolder());
+        return;
+    }
+    DataFolder = UserDataFolder();
+    SettingsFolder = UserConfigFolder();
+    if (!CreatePrivateFolder(SaveFolder()))
+        CreateSaveFolder(SaveFolder()); // reports why
+}
+
+std::string WritableSettingsFolder() {
+    return SettingsFolder.empty() ? ProgramFolder : SettingsFolder;
 }
 
 const std::string& DataSetPath() {
     if (!dataSetFileOverride.empty())
         return dataSetFileOverride;
     // Every field read asks for it: the path is put together again only when a part changed.
-    static std::string folder;
+    static std::string program;
+    static std::string data;
     static std::string file;
     static std::string path;
-    if (path.empty() || folder != ProgramFolder || file != CurrentSetFile) {
-        folder = ProgramFolder;
+    if (path.empty() || program != ProgramFolder || data != DataFolder || file != CurrentSetFile) {
+        program = ProgramFolder;
+        data = DataFolder;
         file = CurrentSetFile;
         path = SaveFolder() + CurrentSetFile;
     }

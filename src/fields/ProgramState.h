@@ -10,6 +10,11 @@
 
 // The folder of the running program, with a trailing "/".
 extern std::string ProgramFolder;
+// Where the sets (SAVE/) and the settings the program writes live, each with a trailing "/":
+// empty for a portable copy, which keeps both in ProgramFolder; the user's data and config
+// folders for an installed copy.
+extern std::string DataFolder;
+extern std::string SettingsFolder;
 // The bare name of the open data set ("3.ip6"); empty while none is open.
 extern std::string CurrentSetFile;
 
@@ -31,8 +36,14 @@ void SetDeclarationKind(Declaration kind);
 // Index in MainPageTable, searched from 17 down to 0 with case-sensitive names; -1 if absent.
 int MainPageIndexOf(std::string_view pageName);
 
-// ProgramFolder + "SAVE/".
+// The SAVE/ folder in DataFolder, or in ProgramFolder while DataFolder is empty.
 std::string SaveFolder();
+// Sets DataFolder and SettingsFolder for the copy in ProgramFolder (see store/DataFolders.h) and
+// creates the SAVE/ folder when it is missing, mode 0700 in the user's data folder. Throws
+// StoreError when it cannot be made.
+void ChooseDataFolders();
+// SettingsFolder, or ProgramFolder while it is empty: where settings the program writes live.
+std::string WritableSettingsFolder();
 // The file of the open set: SAVE/CurrentSetFile, or the file named by UseDataSetFile. The text
 // stands until the next call.
 const std::string& DataSetPath();

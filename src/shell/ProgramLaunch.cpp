@@ -2,11 +2,21 @@
 
 #include "fields/ProgramState.h"
 #include "msgbox/InfoBox.h"
+#include "store/DataFolders.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 
+bool MayUpdateHere() {
+    if (!IsInstalledCopy(ProgramFolder))
+        return true;
+    InfoBox(QString::fromUtf8(kUpdatedBySystemNotice));
+    return false;
+}
+
 bool StartUpdater() {
+    if (!MayUpdateHere())
+        return false;
     const QString program = QString::fromStdString(ProgramFolder) + QStringLiteral("velupd");
     if (QProcess::startDetached(program, {}))
         return true;

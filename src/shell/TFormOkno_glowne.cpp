@@ -16,6 +16,7 @@
 #include "shell/PanelLinks.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ReturnPrinting.h"
+#include "shell/SetArgument.h"
 #include "shell/TFormHis.h"
 #include "shell/TFormMainToolbar.h"
 #include "shell/TFormPrePrintKom.h"
@@ -150,6 +151,8 @@ bool TFormOkno_glowne::constructing() const {
 }
 
 void TFormOkno_glowne::startUpdater() {
+    if (!MayUpdateHere())
+        return;
     if (ChoiceBox(QStringLiteral("Przy aktualizacji programu konieczne jest jego wyłączenie.\r\n"
                                  "Czy kontynuować aktualizację?"),
                   QStringLiteral("&TAK"), QStringLiteral("&NIE")) == 1 &&
@@ -168,7 +171,8 @@ void TFormOkno_glowne::showEvent(QShowEvent* event) {
 }
 
 void TFormOkno_glowne::startUp() {
-    startDialog_->exec();
+    if (startFile_.isEmpty() || !OpenSetArgument(startFile_))
+        startDialog_->exec();
     if (fromStd(CurrentSetFile).trimmed().isEmpty())
         return; // the program is ending
     setOpened();

@@ -43,6 +43,9 @@ public:
     MessagesPanel* messagesPanel() const { return panel_; }
     QMdiArea* mdiArea() const { return mdi_; }
     TFormHis* startDialog() const { return startDialog_; }
+    // A data set file to open at start in place of the start dialog (velmain's argument); the
+    // start dialog follows when it cannot be opened.
+    void setStartFile(const QString& path) { startFile_ = path; }
 
 signals:
     void terminationRequested();
@@ -91,4 +94,5 @@ private:
     bool leavingSet_ = false;
     bool refreshNeeded_ = false;
     bool shown_ = false;
+    QString startFile_;
 };

@@ -11,7 +11,7 @@ namespace WebPages {
 namespace {
 
 const WebAddresses& addresses() {
-    static const WebAddresses web = LoadWebAddresses(ProgramFolder);
+    static const WebAddresses web = LoadWebAddresses(ProgramFolder, SettingsFolder);
     return web;
 }
 

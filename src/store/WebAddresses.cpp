@@ -27,10 +27,20 @@ std::string fileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string setting(const IniDocument& ini, const char* key, std::string fallback) {
-    auto value = ini.value(kSection, key);
-    return value && !value->empty() ? std::move(*value) : fallback;
-}
+// The user's own file, when there is one, wins key by key over the program's.
+struct WebSettings {
+    IniDocument program;
+    IniDocument user;
+
+    std::string value(const char* key, const std::string& fallback) const {
+        for (const IniDocument* ini : {&user, &program}) {
+            auto value = ini->value(kSection, key);
+            if (value && !value->empty())
+                return std::move(*value);
+        }
+        return fallback;
+    }
+};
 
 } // namespace
 
@@ -41,12 +51,15 @@ std::string WebAddresses::makerPage(const std::string& path) const {
     return makerSite + path;
 }
 
-WebAddresses LoadWebAddresses(const std::string& programFolder) {
-    const IniDocument ini(fileBytes(programFolder + kWebSettingsFile));
+WebAddresses LoadWebAddresses(const std::string& programFolder,
+                              const std::string& userFolder) {
+    const WebSettings settings{
+        IniDocument(fileBytes(programFolder + kWebSettingsFile)),
+        IniDocument(userFolder.empty() ? std::string() : fileBytes(userFolder + kWebSettingsFile))};
     WebAddresses web;
-    web.makerSite = setting(ini, "MakerSite", kDefaultMakerSite);
-    web.newspaperSite = setting(ini, "NewspaperSite", kDefaultNewspaperSite);
+    web.makerSite = settings.value("MakerSite", kDefaultMakerSite);
+    web.newspaperSite = settings.value("NewspaperSite", kDefaultNewspaperSite);
     for (const MakerPage& page : kMakerPages)
-        web.*page.address = setting(ini, page.key, web.makerSite + page.path);
+        web.*page.address = settings.value(page.key, web.makerSite + page.path);
     return web;
 }

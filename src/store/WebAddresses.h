@@ -28,4 +28,7 @@ inline constexpr const char* kWebSettingsFile = "velunor.ini";
 inline constexpr const char* kDefaultMakerSite = "http://www.velunor.pl";
 inline constexpr const char* kDefaultNewspaperSite = "http://www.kwelmar.pl";
 
-WebAddresses LoadWebAddresses(const std::string& programFolder);
+// An installed copy passes the user's config folder as userFolder: a velunor.ini there overrides
+// the program's key by key.
+WebAddresses LoadWebAddresses(const std::string& programFolder,
+                              const std::string& userFolder = {});
