@@ -75,7 +75,7 @@ std::string SaveFolder() {
 }
 
 void ChooseDataFolders() {
-    if (!IsInstalledCopy(ProgramFolder)) {
+    if (!KeepsDataInUserFolders(ProgramFolder)) {
         DataFolder.clear();
         SettingsFolder.clear();
         CreateSaveFolder(SaveFolder());

@@ -27,9 +27,11 @@ std::string withProgramFolder(std::string base) {
 
 bool IsInstalledCopy(const std::string& programFolder) {
     std::error_code error;
-    if (std::filesystem::exists(programFolder + kInstalledMarker, error))
-        return true;
-    return access(programFolder.c_str(), W_OK) != 0;
+    return std::filesystem::exists(programFolder + kInstalledMarker, error);
+}
+
+bool KeepsDataInUserFolders(const std::string& programFolder) {
+    return IsInstalledCopy(programFolder) || access(programFolder.c_str(), W_OK) != 0;
 }
 
 std::string UserDataFolder() {

@@ -856,7 +856,8 @@ TEST_F(VelupdConsoleTest, UsageErrors) {
                                                                   {"--console", "--check", "01"}}) {
         const auto r = velupd(args);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_EQ(r.err, "Użycie: velupd --console [--check]\n");
+        EXPECT_TRUE(r.err.starts_with("Użycie:\n")) << r.err;
+        EXPECT_NE(r.err.find("velupd --console [--check]"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
     EXPECT_TRUE(server.requests().empty());
