@@ -1,9 +1,10 @@
 #include "store/WebAddresses.h"
 
 #include "store/IniDocument.h"
+#include "store/RegularFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -22,14 +23,28 @@ const MakerPage kMakerPages[] = {
     {"CommercialPage", "/klik/406", &WebAddresses::commercialPage},
 };
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool startsWithFolded(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// The file comes with updates and can be edited by anyone: only a web page leaves the program
+// for the desktop's opener, never a local file, a share, a script or a program.
+bool isWebAddress(std::string_view address) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (startsWithFolded(address, scheme))
+            return address.size() > scheme.size() &&
+                   std::none_of(address.begin(), address.end(), [](unsigned char c) {
+                       return c <= ' ' || c == 0x7f;
+                   });
+    return false;
 }
 
 std::string setting(const IniDocument& ini, const char* key, std::string fallback) {
     auto value = ini.value(kSection, key);
-    return value && !value->empty() ? std::move(*value) : fallback;
+    return value && isWebAddress(*value) ? std::move(*value) : fallback;
 }
 
 } // namespace
@@ -42,7 +57,7 @@ std::string WebAddresses::makerPage(const std::string& path) const {
 }
 
 WebAddresses LoadWebAddresses(const std::string& programFolder) {
-    const IniDocument ini(fileBytes(programFolder + kWebSettingsFile));
+    const IniDocument ini(ReadRegularFile(programFolder + kWebSettingsFile).bytes);
     WebAddresses web;
     web.makerSite = setting(ini, "MakerSite", kDefaultMakerSite);
     web.newspaperSite = setting(ini, "NewspaperSite", kDefaultNewspaperSite);
