@@ -61,7 +61,7 @@ QList<HelpEntry> readEntries(const IniDocument& file, const std::string& section
 }
 
 long long nowNs() {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }

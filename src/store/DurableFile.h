@@ -7,8 +7,9 @@
 // Replaces a file so that it is always either the old or the new complete content, even when
 // the process dies or the power fails midway: temporary file beside it, fsync, rename, fsync
 // of the folder. A new file gets the mode 0666 less the process's umask; a replaced one keeps
-// its mode; a read-only one or one that is no regular file is not replaced. Returns false, with errno telling why, when the file could not be written (the old
-// one stays as it was). Leftovers of writers of the same file that were killed are removed.
+// its mode; a read-only one or one that is no regular file is not replaced. Returns false, with
+// errno telling why, when the file could not be written (the old one stays as it was). Leftovers of
+// writers of the same file that were killed are removed.
 bool ReplaceFileDurably(const std::string& path, std::string_view bytes);
 
 // The name of a new temporary file for target: hidden and marked as the program's own,

@@ -63,9 +63,10 @@ std::vector<int> SavedSetNumbers(const std::string& saveFolder, std::vector<std:
 // and makes a new one.
 bool DeleteSetFile(const std::string& setPath, std::string& error) {
     SetClaim here;
-    SetClaim& claim = SetClaim::instance().path() == fs::absolute(setPath).lexically_normal().string()
-                          ? SetClaim::instance()
-                          : here;
+    SetClaim& claim =
+        SetClaim::instance().path() == fs::absolute(setPath).lexically_normal().string()
+            ? SetClaim::instance()
+            : here;
     if (!claim.claim(setPath)) {
         error = "Zestawu nie można usunąć: jest otwarty w innym oknie programu Velunor 2006.";
         return false;
@@ -100,7 +101,8 @@ void CreateSaveFolder(const std::string& saveFolder) {
     std::error_code error;
     fs::create_directories(saveFolder, error);
     if (!fs::is_directory(saveFolder, error))
-        throw StoreError("Unable to write to " + fs::absolute(saveFolder).lexically_normal().string());
+        throw StoreError("Unable to write to " +
+                         fs::absolute(saveFolder).lexically_normal().string());
 }
 
 std::string ReadVersionDate(const std::string& folder, const std::string& fileName) {

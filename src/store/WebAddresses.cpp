@@ -36,9 +36,8 @@ bool isWebAddress(std::string_view address) {
     for (std::string_view scheme : {"http://", "https://"})
         if (startsWithFolded(address, scheme))
             return address.size() > scheme.size() &&
-                   std::none_of(address.begin(), address.end(), [](unsigned char c) {
-                       return c <= ' ' || c == 0x7f;
-                   });
+                   std::none_of(address.begin(), address.end(),
+                                [](unsigned char c) { return c <= ' ' || c == 0x7f; });
     return false;
 }
 

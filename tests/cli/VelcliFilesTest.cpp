@@ -102,8 +102,9 @@ TEST(VelcliFilesTest, CheckOfAMissingFileOrOfNoSetFailsAsPdfDoes) {
         std::string message;
     } cases[] = {
         {missing, "Nie ma pliku zestawu " + missing + ".\n"},
-        {notASet, "Plik " + notASet + " nie jest zestawem danych zeznania (brak rodzaju w "
-                                      "MAIN/PIT).\n"},
+        {notASet, "Plik " + notASet +
+                      " nie jest zestawem danych zeznania (brak rodzaju w "
+                      "MAIN/PIT).\n"},
     };
     for (const auto& c : cases) {
         for (const char* command : {"check", "pdf"}) {
@@ -178,8 +179,8 @@ TEST(VelcliFilesTest, TwoLoopsOfSetOnOneSetLoseNoValue) {
                                        " ]; do \"$0\" set \"$1\" " + section +
                                        " K$i $i || exit 1; i=$((i+1)); done";
             const std::string program = VELCLI_PROGRAM;
-            const char* argv[] = {"/bin/sh", "-c", script.c_str(), program.c_str(), set.c_str(),
-                                  nullptr};
+            const char* argv[] = {"/bin/sh",       "-c",        script.c_str(),
+                                  program.c_str(), set.c_str(), nullptr};
             pid_t pid = 0;
             ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr,
                                     const_cast<char* const*>(argv), environ),

@@ -205,9 +205,12 @@ private slots:
     void aSetThatCannotBeReadSaysWhyAndStaysUnopened_data() {
         QTest::addColumn<QString>("spoil");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder") << "folder" << "to jest folder, nie plik";
-        QTest::newRow("FIFO") << "fifo" << "to jest kolejka FIFO, nie zwykły plik";
-        QTest::newRow("mode 0200") << "0200" << "brak prawa dostępu do pliku";
+        QTest::newRow("folder") << "folder"
+                                << "to jest folder, nie plik";
+        QTest::newRow("FIFO") << "fifo"
+                              << "to jest kolejka FIFO, nie zwykły plik";
+        QTest::newRow("mode 0200") << "0200"
+                                   << "brak prawa dostępu do pliku";
     }
     // The set was listed and cannot be read when it is opened: the reason is shown, nothing is
     // opened and the file stays as it is.

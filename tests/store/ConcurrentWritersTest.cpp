@@ -40,9 +40,9 @@ TEST(ConcurrentWritersTest, NoValueOfAnyWriterIsLost) {
             WriteBytes(set, "[MAIN]\r\nPIT=PIT37\r\n");
             std::vector<pid_t> writers;
             for (int w = 0; w < c.writers; ++w)
-                writers.push_back(startWriter({SET_WRITER_PROGRAM, set, "W" + std::to_string(w),
-                                               std::to_string(c.keys),
-                                               std::to_string(c.perOperation)}));
+                writers.push_back(
+                    startWriter({SET_WRITER_PROGRAM, set, "W" + std::to_string(w),
+                                 std::to_string(c.keys), std::to_string(c.perOperation)}));
             for (pid_t pid : writers) {
                 int status = 0;
                 ASSERT_EQ(::waitpid(pid, &status, 0), pid);

@@ -4,9 +4,9 @@
 #include "store/SetFiles.h"
 
 #include <algorithm>
-#include <functional>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -117,9 +117,9 @@ TEST(DurableFileTest, LeftoversOfKilledWritersAreRemovedAndNeverListed) {
     for (const char* leftover : {".velunor-tmp-1.ip6-Ab3dE9", ".velunor-tmp-1.ip6-zzzzzz",
                                  ".velunor-tmp-2.ip6-000000", ".velunor-tmp-7.ip6-qwerty"})
         WriteBytes(save.file(leftover), "[MAIN]\r\nPIT=PIT");
-    const std::vector<std::string> kept = {
-        ".velunor-lock-1.ip6", "1.ip6.backup", "1.ip6.kopia1", "1.ip6.Ab3dE9",
-        "moje.ip6.stare1",     "notatki.txt.abcdef"};
+    const std::vector<std::string> kept = {".velunor-lock-1.ip6", "1.ip6.backup",
+                                           "1.ip6.kopia1",        "1.ip6.Ab3dE9",
+                                           "moje.ip6.stare1",     "notatki.txt.abcdef"};
     for (const std::string& name : kept)
         WriteBytes(save.file(name), "[MAIN]\r\nPIT=PIT37\r\n");
     fs::create_directory(save.file(".velunor-tmp-3.ip6-folder"));

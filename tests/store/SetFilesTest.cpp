@@ -57,15 +57,14 @@ TEST(SetFilesTest, ASetNameThatIsNoRegularFileIsSkippedWithANote) {
     WriteBytes(save.file("5.ip6"), "[MAIN]\r\nPIT=PIT28\r\n");
     std::vector<std::string> skipped;
     EXPECT_EQ(SavedSetNumbers(save.path(), &skipped), (std::vector<int>{1, 5}));
-    EXPECT_EQ(skipped, (std::vector<std::string>{
-                           "2.ip6 (to jest kolejka FIFO, nie zwykły plik)",
-                           "3.ip6 (to jest folder, nie plik)",
-                           "4.ip6 (dowiązanie do pliku, którego nie ma)"}));
+    EXPECT_EQ(skipped, (std::vector<std::string>{"2.ip6 (to jest kolejka FIFO, nie zwykły plik)",
+                                                 "3.ip6 (to jest folder, nie plik)",
+                                                 "4.ip6 (dowiązanie do pliku, którego nie ma)"}));
     EXPECT_EQ(FirstFreeSetNumber(save.path()), 6);
-    EXPECT_EQ(SetFileProblem(save.file("2.ip6")),
-              "Nie można odczytać pliku " + save.file("2.ip6") +
-                  ": to jest kolejka FIFO, nie zwykły plik.");
-    EXPECT_EQ(SetFileProblem(save.file("9.ip6")), "Nie ma pliku zestawu " + save.file("9.ip6") + ".");
+    EXPECT_EQ(SetFileProblem(save.file("2.ip6")), "Nie można odczytać pliku " + save.file("2.ip6") +
+                                                      ": to jest kolejka FIFO, nie zwykły plik.");
+    EXPECT_EQ(SetFileProblem(save.file("9.ip6")),
+              "Nie ma pliku zestawu " + save.file("9.ip6") + ".");
     EXPECT_EQ(SetFileProblem(save.file("1.ip6")), "");
 }
 

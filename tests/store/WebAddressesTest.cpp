@@ -61,8 +61,9 @@ TEST(WebAddressesTest, OnlyWebAddressesAreTaken) {
                                                    "\r\nOfferPage=" + c.value + "\r\n");
         const WebAddresses web = LoadWebAddresses(folder.path());
         EXPECT_EQ(web.makerSite, c.makerSite) << c.value;
-        EXPECT_EQ(web.offerPage,
-                  std::string(c.makerSite) == c.value ? c.value : std::string(c.makerSite) + "/klik/404")
+        EXPECT_EQ(web.offerPage, std::string(c.makerSite) == c.value
+                                     ? c.value
+                                     : std::string(c.makerSite) + "/klik/404")
             << c.value;
     }
 }
