@@ -147,6 +147,9 @@ QWidget* TFormHis::buildOpenGroup() {
     kinds_.first()->group()->addButton(rbOpen_);
     lb1_ = new QListWidget(group);
     lb1_->setObjectName(QStringLiteral("LB1"));
+    // The dialog keeps its size: a note under the list takes its room from the list, never from
+    // the ways of taxation above.
+    lb1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     skipped_ = new QLabel(group);
     skipped_->setObjectName(QStringLiteral("SkippedSets"));
     skipped_->setWordWrap(true);
