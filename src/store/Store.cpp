@@ -82,10 +82,15 @@ void Store::load(const std::string& key, Entry& e) {
 }
 
 // A file that could not be read leaves no copy behind: the next access reads it again.
-void Store::forget(const std::string& key) {
-    files_.erase(key);
-    lastFile_ = nullptr;
-    lastPath_.clear();
+void Store::loadOrForget(const std::string& key, Entry& e) {
+    try {
+        load(key, e);
+    } catch (const StoreError&) {
+        files_.erase(std::string(key)); // key may be the entry's own
+        lastFile_ = nullptr;
+        lastPath_.clear();
+        throw;
+    }
 }
 
 Store::Files::value_type& Store::fileOf(const std::string& path) {
@@ -94,14 +99,8 @@ Store::Files::value_type& Store::fileOf(const std::string& path) {
         return *lastFile_;
     const std::string key = keyOf(path);
     auto [it, inserted] = files_.try_emplace(key);
-    if (inserted) {
-        try {
-            load(key, it->second);
-        } catch (const StoreError&) {
-            forget(key);
-            throw;
-        }
-    }
+    if (inserted)
+        loadOrForget(key, it->second);
     lastPath_ = path;
     lastFile_ = &*it;
     return *it;
@@ -110,14 +109,8 @@ Store::Files::value_type& Store::fileOf(const std::string& path) {
 Store::Entry& Store::entry(const std::string& path) {
     auto& [key, e] = fileOf(path);
     const bool checked = batchDepth_ > 0 && e.checkedInBatch == batchSerial_;
-    if (!e.dirty() && !checked && StampOf(key) != e.stamp) {
-        try {
-            load(key, e);
-        } catch (const StoreError&) {
-            forget(std::string(key));
-            throw;
-        }
-    }
+    if (!e.dirty() && !checked && StampOf(key) != e.stamp)
+        loadOrForget(key, e);
     if (batchDepth_ > 0)
         e.checkedInBatch = batchSerial_;
     return e;

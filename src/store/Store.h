@@ -69,7 +69,7 @@ private:
     Entry& entry(const std::string& path);
     Files::value_type& fileOf(const std::string& path);
     static void load(const std::string& key, Entry& e);
-    void forget(const std::string& key);
+    void loadOrForget(const std::string& key, Entry& e);
     void changed(Entry& e, Change change);
     void commitDirty();
     static void commit(const std::string& key, Entry& e);
