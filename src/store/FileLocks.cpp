@@ -33,7 +33,9 @@ std::string OpenLockFileOf(const std::string& path) {
 
 int LockBeside(const std::string& lockPath, bool wait) {
     for (;;) {
-        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Whatever bears the name, opening it never waits.
+        const int fd =
+            ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0)
             return -1;
         int locked;
