@@ -93,6 +93,10 @@ int recalc(const Arguments& a, Output& o) {
 }
 
 int check(const Arguments& a, Output& o) {
+    if (const std::string problem = ReturnSetProblem(a[0]); !problem.empty()) {
+        o.err << problem << '\n';
+        return kFailure;
+    }
     openSet(a[0]);
     ConsoleReturnView view;
     o.print(ReturnSession(view).checkWholeReturn().value_or(""));

@@ -1,11 +1,13 @@
 #include "cli/RenderPage.h"
 
 #include "fields/PageCatalogue.h"
+#include "formengine/OutputFile.h"
 #include "formengine/ReportFile.h"
 #include "formengine/ReportOutput.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TPages.h"
 #include "pages/PageDescriptions.h"
+#include "store/SetFiles.h"
 #include "store/Store.h"
 
 #include <QGuiApplication>
@@ -15,7 +17,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -124,9 +125,14 @@ int Render(const RenderRequest& request, std::ostream& err) {
             << '\n';
         return kFailure;
     }
+    if (const QString refused = WhyOutputRefused(QString::fromStdString(request.out));
+        !refused.isEmpty()) {
+        err << refused.toStdString() << '\n';
+        return kFailure;
+    }
     if (!request.setFile.empty()) {
-        if (!std::filesystem::is_regular_file(request.setFile)) {
-            err << "Nie ma pliku zestawu " << request.setFile << ".\n";
+        if (const std::string problem = SetFileProblem(request.setFile); !problem.empty()) {
+            err << problem << '\n';
             return kFailure;
         }
         if (!Store::instance().sectionExists(request.setFile, request.section)) {

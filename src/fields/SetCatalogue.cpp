@@ -1,9 +1,11 @@
 #include "fields/SetCatalogue.h"
 
 #include "fields/FieldHelpers.h"
+#include "store/FileLocks.h"
 #include "store/SetFiles.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
+#include "store/StoreError.h"
 
 #include <array>
 
@@ -56,6 +58,28 @@ SetName NameOf(const std::string& setPath) {
     return name;
 }
 
+// The next free number that no other velmain is creating a set under at this moment.
+std::string claimNewSet() {
+    int number = FirstFreeSetNumber(SaveFolder());
+    while (!SetClaim::instance().claim(SaveFolder() + SetFileName(number)))
+        number = FirstFreeSetNumber(SaveFolder(), number + 1);
+    return SetFileName(number);
+}
+
+void writeNewSet(const std::string& path, Declaration kind, int taxationChoice) {
+    Store& store = Store::instance();
+    StoreBatch batch;
+    store.writeKey(path, "MAIN", "PIT", DeclarationText(kind));
+    if (kind == Declaration::PIT36 || kind == Declaration::PIT37) {
+        const std::string section = kind == Declaration::PIT36 ? "PIT36a" : "PIT37a";
+        const char* keys[] = {"P6a", "P6b", "P6c", "P6d"};
+        for (int i = 0; i < 4; ++i)
+            store.writeKey(path, section, keys[i], taxationChoice == i + 1 ? "[X]" : "[  ]");
+    }
+    store.writeKey(path, "MAIN", "VER", "06");
+    batch.commit();
+}
+
 } // namespace
 
 std::string SetLabel(const std::string& setPath) {
@@ -77,19 +101,17 @@ std::string ReturnTitle(const std::string& setPath) {
 
 std::string CreateNewSet(Declaration kind, int taxationChoice) {
     CreateSaveFolder(SaveFolder());
-    const std::string file = SetFileName(FirstFreeSetNumber(SaveFolder()));
-    const std::string path = SaveFolder() + file;
-    Store& store = Store::instance();
-    StoreBatch batch;
-    store.writeKey(path, "MAIN", "PIT", DeclarationText(kind));
-    if (kind == Declaration::PIT36 || kind == Declaration::PIT37) {
-        const std::string section = kind == Declaration::PIT36 ? "PIT36a" : "PIT37a";
-        const char* keys[] = {"P6a", "P6b", "P6c", "P6d"};
-        for (int i = 0; i < 4; ++i)
-            store.writeKey(path, section, keys[i], taxationChoice == i + 1 ? "[X]" : "[  ]");
+    const std::string before = SetClaim::instance().path();
+    const std::string file = claimNewSet();
+    try {
+        writeNewSet(SaveFolder() + file, kind, taxationChoice);
+    } catch (const StoreError&) {
+        if (!before.empty())
+            SetClaim::instance().claim(before);
+        else
+            SetClaim::instance().release();
+        throw;
     }
-    store.writeKey(path, "MAIN", "VER", "06");
-    batch.commit();
     CurrentSetFile = file;
     UseDataSetFile("");
     SetDeclarationKind(kind);
@@ -100,4 +122,36 @@ void OpenSetFile(const std::string& setPath) {
     const Declaration kind = kindOf(setPath);
     if (kind != Declaration::None)
         SetDeclarationKind(kind);
+}
+
+std::string OpenSavedSet(const std::string& fileName) {
+    const std::string path = SaveFolder() + fileName;
+    Declaration kind = Declaration::None;
+    try {
+        kind = kindOf(path);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    if (!SetClaim::instance().claim(path))
+        return "Zestaw " + fileName + " (" + SetLabel(path) +
+               ") jest już otwarty w innym oknie programu Velunor 2006.\r\nZamknij go tam "
+               "albo wybierz inny zestaw.";
+    CurrentSetFile = fileName;
+    UseDataSetFile("");
+    if (kind != Declaration::None)
+        SetDeclarationKind(kind);
+    return {};
+}
+
+std::string ReturnSetProblem(const std::string& setPath) {
+    if (std::string problem = SetFileProblem(setPath); !problem.empty())
+        return problem;
+    try {
+        if (kindOf(setPath) == Declaration::None)
+            return "Plik " + setPath +
+                   " nie jest zestawem danych zeznania (brak rodzaju w MAIN/PIT).";
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return {};
 }

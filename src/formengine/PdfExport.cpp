@@ -1,5 +1,6 @@
 #include "formengine/PdfExport.h"
 
+#include "formengine/OutputFile.h"
 #include "formengine/PageSetup.h"
 #include "formengine/TPages.h"
 
@@ -40,6 +41,10 @@ bool WritePagesToPdf(const TPages& pages, const QString& path, const QString& ti
                      QString& error) {
     if (pages.count() == 0) {
         error = QStringLiteral("Brak stron do zapisania.");
+        return false;
+    }
+    if (const QString refused = WhyOutputRefused(path); !refused.isEmpty()) {
+        error = refused;
         return false;
     }
     QSaveFile file(path);

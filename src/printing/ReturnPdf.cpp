@@ -12,7 +12,6 @@
 #include "store/Store.h"
 #include "store/StoreBatch.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -60,16 +59,11 @@ bool PreparePages(const std::vector<PrintedPage>& printed, TPages& pages, std::s
 
 bool WriteReturnPdf(const std::string& setPath, const std::string& pdfPath,
                     const std::vector<std::string>& forms, std::string& error) {
-    if (!std::filesystem::is_regular_file(setPath)) {
-        error = "Nie ma pliku zestawu " + setPath + ".";
+    error = ReturnSetProblem(setPath);
+    if (!error.empty())
         return false;
-    }
     const Declaration kind =
         DeclarationFromText(Store::instance().readKey(setPath, "MAIN", "PIT", ""));
-    if (kind == Declaration::None) {
-        error = "Plik " + setPath + " nie jest zestawem danych zeznania (brak rodzaju w MAIN/PIT).";
-        return false;
-    }
     UseDataSetFile(setPath);
     SetDeclarationKind(kind);
     const auto boxes = ChosenBoxes(forms, setPath, error);

@@ -3,9 +3,16 @@
 #include "fields/ProgramState.h"
 #include "pages/PageWindow.h"
 #include "shell/HelpWindow.h"
-#include "store/Store.h"
+#include "store/IniDocument.h"
+#include "store/RegularFile.h"
+#include "store/Windows1250.h"
 
 #include <QToolButton>
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <map>
 
 namespace {
 
@@ -34,6 +41,71 @@ QString firstInstanceName(const QString& windowName) {
     return number ? windowName.section(QLatin1Char('_'), 0, 0) : windowName;
 }
 
+// The number n of a key "Ln" (no leading zero); 0 for any other key.
+long long entryNumber(std::string_view key) {
+    if (key.size() < 2 || (key[0] != 'L' && key[0] != 'l') || key[1] == '0' || key.size() > 12)
+        return 0;
+    long long number = 0;
+    const auto [end, error] = std::from_chars(key.data() + 1, key.data() + key.size(), number);
+    return error == std::errc() && end == key.data() + key.size() ? number : 0;
+}
+
+// The entries L1 to L(n+1) of a section, n being its ILE, as far as the section holds them, in
+// the order of their numbers. A missing key would place no marker and gives no entry, so an
+// ILE far above the keys present costs nothing.
+QList<HelpEntry> readEntries(const IniDocument& file, const std::string& section) {
+    const auto ile = file.value(section, "ILE");
+    const long long count = wholeNumber(QString::fromStdString(ile.value_or("0")));
+    if (count <= 0)
+        return {};
+    std::vector<std::pair<long long, std::string>> lines;
+    for (const std::string& key : file.keyNames(section))
+        if (const long long n = entryNumber(key); n >= 1 && n <= count + 1)
+            lines.emplace_back(n, *file.value(section, key));
+    std::ranges::sort(lines, {}, [](const auto& line) { return line.first; });
+    QList<HelpEntry> entries;
+    for (const auto& [number, bytes] : lines)
+        entries.append(ParseHelpEntry(QString::fromStdString(Windows1250::toUtf8(bytes))));
+    return entries;
+}
+
+long long nowNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// The file is read and each form's entries parsed once per version of the file: the markers are
+// placed anew at every refresh. A file changed within a second of its reading may have changed
+// again without its times showing it, so it is read again until it has rested.
+class HelpFileCache {
+public:
+    const QList<HelpEntry>& entries(const std::string& path, const std::string& section) {
+        const FileStamp stamp = StampOf(path);
+        const bool rested = std::max(stamp.modifiedNs, stamp.changedNs) + kRestNs < readAt_;
+        if (path != path_ || stamp != stamp_ || !rested) {
+            readAt_ = nowNs();
+            const FileContent content = ReadRegularFile(path);
+            document_ = IniDocument(content.bytes); // an unreadable file has no entries
+            path_ = path;
+            stamp_ = content.status == FileContent::Status::Read ? content.stamp : stamp;
+            sections_.clear();
+        }
+        auto found = sections_.find(section);
+        if (found == sections_.end())
+            found = sections_.emplace(section, readEntries(document_, section)).first;
+        return found->second;
+    }
+
+private:
+    static constexpr long long kRestNs = 1'000'000'000;
+    std::string path_;
+    FileStamp stamp_;
+    long long readAt_ = 0;
+    IniDocument document_;
+    std::map<std::string, QList<HelpEntry>> sections_;
+};
+
 } // namespace
 
 HelpEntry ParseHelpEntry(const QString& line) {
@@ -58,17 +130,8 @@ QList<HelpEntry> LoadHelpEntries(const std::string& file, const QString& windowN
     const std::string section = formSection(windowName).toStdString();
     if (MainPageIndexOf(section) < 0)
         return {};
-    Store& store = Store::instance();
-    const int count = wholeNumber(QString::fromStdString(store.readKey(file, section, "ILE", "0")));
-    if (count <= 0)
-        return {};
-    QList<HelpEntry> entries;
-    // The keys L1 to L(n+1) are read; a key that is missing reads as empty and names no page.
-    for (int i = 1; i <= count + 1; ++i) {
-        const std::string line = store.readKey(file, section, "L" + std::to_string(i), "");
-        entries.append(ParseHelpEntry(QString::fromStdString(line)));
-    }
-    return entries;
+    static HelpFileCache cache;
+    return cache.entries(file, section);
 }
 
 std::string HelpMarkersFile() {

@@ -29,7 +29,8 @@ struct HelpEntry {
 
 HelpEntry ParseHelpEntry(const QString& line);
 // The entries of the form of the window named (its section name: PIT37a, PITMa_M ...); none for
-// a name outside the main page table, such as a further PIT/O "PITOa_1".
+// a name outside the main page table, such as a further PIT/O "PITOa_1". Of the keys L1 to
+// L(n+1), n being ILE, those the section holds, in the order of their numbers.
 QList<HelpEntry> LoadHelpEntries(const std::string& file, const QString& windowName);
 // "in.r76" in the program folder.
 std::string HelpMarkersFile();

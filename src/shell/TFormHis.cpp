@@ -3,16 +3,18 @@
 #include "fields/ProgramState.h"
 #include "fields/SetCatalogue.h"
 #include "msgbox/ChoiceBox.h"
+#include "msgbox/InfoBox.h"
 #include "msgbox/ProgramNotices.h"
 #include "shell/HelpWindow.h"
 #include "store/SetFiles.h"
+#include "store/StoreError.h"
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +45,17 @@ const char* const kTaxation[][2] = {
 
 QString setPath(int number) {
     return QString::fromStdString(SaveFolder() + SetFileName(number));
+}
+
+// A set that cannot be read is listed all the same, so that it can be deleted; opening it says
+// why it cannot be opened.
+QString label(int number) {
+    try {
+        return QString::fromStdString(SetLabel(setPath(number).toStdString()));
+    } catch (const StoreError&) {
+        return QStringLiteral("nie można odczytać pliku %1")
+            .arg(QString::fromStdString(SetFileName(number)));
+    }
 }
 
 } // namespace
@@ -134,8 +147,16 @@ QWidget* TFormHis::buildOpenGroup() {
     kinds_.first()->group()->addButton(rbOpen_);
     lb1_ = new QListWidget(group);
     lb1_->setObjectName(QStringLiteral("LB1"));
+    // The dialog keeps its size: a note under the list takes its room from the list, never from
+    // the ways of taxation above.
+    lb1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    skipped_ = new QLabel(group);
+    skipped_->setObjectName(QStringLiteral("SkippedSets"));
+    skipped_->setWordWrap(true);
+    skipped_->hide();
     layout->addWidget(rbOpen_);
     layout->addWidget(lb1_);
+    layout->addWidget(skipped_);
     connect(rbOpen_, &QRadioButton::clicked, this, &TFormHis::updatePanel);
     connect(lb1_, &QListWidget::itemClicked, this, [this] {
         rbOpen_->setChecked(true);
@@ -157,11 +178,18 @@ void TFormHis::showEvent(QShowEvent* event) {
 void TFormHis::rebuildList() {
     lb1_->clear();
     numbers_.clear();
-    for (int number : SavedSetNumbers(SaveFolder())) {
+    std::vector<std::string> skipped;
+    for (int number : SavedSetNumbers(SaveFolder(), &skipped)) {
         numbers_.append(number);
-        lb1_->addItem(QString::fromStdString(SetLabel(setPath(number).toStdString())));
+        lb1_->addItem(label(number));
     }
     remove_->setEnabled(lb1_->count() > 0);
+    QStringList notes;
+    for (const std::string& note : skipped)
+        notes << QString::fromStdString(note);
+    skipped_->setText(QStringLiteral("Pominięto pliki, które nie są zestawami danych: ") +
+                      notes.join(QStringLiteral("; ")));
+    skipped_->setVisible(!notes.isEmpty());
 }
 
 void TFormHis::ok() {
@@ -180,9 +208,12 @@ void TFormHis::openSelected() {
         reject();
         return;
     }
-    CurrentSetFile = file;
-    UseDataSetFile("");
-    OpenSetFile(DataSetPath());
+    const std::string refused = OpenSavedSet(file);
+    if (!refused.empty()) {
+        InfoBox(QString::fromStdString(refused)); // the dialog stays open
+        rebuildList();
+        return;
+    }
     accept();
 }
 
@@ -216,7 +247,11 @@ void TFormHis::removeSelected() {
     if (answer != 1)
         return;
     const std::string file = SetFileName(numbers_[row]);
-    QFile::remove(setPath(numbers_[row]));
+    std::string refused;
+    if (!DeleteSetFile(setPath(numbers_[row]).toStdString(), refused)) {
+        InfoBox(QString::fromStdString(refused));
+        return;
+    }
     // Only the set that is deleted is forgotten; deleting another keeps the open one.
     if (file == CurrentSetFile)
         CurrentSetFile.clear();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +43,7 @@ private:
     QRadioButton* rbOpen_;
     QWidget* panel1_;
     QListWidget* lb1_;
+    QLabel* skipped_; // the set names that are no set files, when there are any
     QPushButton* remove_;
     QList<int> numbers_;
 };

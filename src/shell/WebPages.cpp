@@ -30,7 +30,9 @@ QString makerPage(const QString& path) {
 }
 
 void open(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+    const QUrl url(address.trimmed());
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace WebPages

@@ -10,7 +10,8 @@ QString makerSite();
 QString newspaperSite();
 // A page of the maker's site by its path ("/klik/403").
 QString makerPage(const QString& path);
-// Opens the address in the user's browser; a failure is not the program's business.
+// Opens an http or https address in the user's browser; anything else is not opened, and a
+// failure is not the program's business.
 void open(const QString& address);
 
 } // namespace WebPages

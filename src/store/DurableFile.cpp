@@ -1,5 +1,7 @@
 #include "store/DurableFile.h"
 
+#include "store/RegularFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <dirent.h>
@@ -13,6 +15,7 @@
 
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".velunor-tmp-";
 constexpr std::size_t kRandomLength = 6;
 constexpr int kNameAttempts = 100;
 
@@ -31,23 +34,19 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A read-only set stays read-only, also for root, who could otherwise rename over it. mode is
-// the file's mode when it exists.
+// A read-only set stays read-only, also for root, who could otherwise rename over it; a special
+// file is never replaced. mode is the file's mode when it exists.
 bool mayReplace(const std::string& path, mode_t& mode, bool& exists) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT;
     exists = true;
     mode = st.st_mode & 07777;
-    if (!S_ISREG(st.st_mode)) {
-        errno = EISDIR;
+    if (!WhyNotReplaceable(path).empty()) {
+        errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
         return false;
     }
-    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        errno = EACCES;
-        return false;
-    }
-    return ::access(path.c_str(), W_OK) == 0;
+    return true;
 }
 
 std::string folderOf(const std::string& path) {
@@ -79,7 +78,9 @@ std::string randomSuffix() {
 // the file between its creation and the lock; then another name is tried.
 int createTemporary(const std::string& path, std::string& temporary) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = path + "." + randomSuffix();
+        temporary = (std::filesystem::path(folderOf(path)) /
+                     TemporaryNameOf(std::filesystem::path(path).filename().string()))
+                        .string();
         const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -109,16 +110,21 @@ void removeIfAbandoned(int folderFd, const char* name) {
 
 } // namespace
 
+std::string TemporaryNameOf(const std::string& target) {
+    return std::string(kTemporaryMark) + target + "-" + randomSuffix();
+}
+
 bool IsDurableTemporaryName(std::string_view fileName, std::string_view& target) {
-    if (fileName.size() < kRandomLength + 2)
+    if (!fileName.starts_with(kTemporaryMark) ||
+        fileName.size() < kTemporaryMark.size() + kRandomLength + 2)
         return false;
-    const auto dot = fileName.size() - kRandomLength - 1;
-    if (fileName[dot] != '.')
+    const auto dash = fileName.size() - kRandomLength - 1;
+    if (fileName[dash] != '-')
         return false;
-    for (const char c : fileName.substr(dot + 1))
+    for (const char c : fileName.substr(dash + 1))
         if (!std::isalnum(static_cast<unsigned char>(c)))
             return false;
-    target = fileName.substr(0, dot);
+    target = fileName.substr(kTemporaryMark.size(), dash - kTemporaryMark.size());
     return true;
 }
 

@@ -196,6 +196,19 @@ bool IniDocument::hasKeys(std::string_view section) const {
     return s && !s->keys.empty();
 }
 
+std::vector<std::string> IniDocument::keyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    const Section* s = find(section);
+    if (!s)
+        return names;
+    for (std::size_t i = 0; i < s->lines.size(); ++i) {
+        const auto key = keyName(s->lines[i].text);
+        if (key && s->keys.find(*key)->second == i)
+            names.emplace_back(*key);
+    }
+    return names;
+}
+
 std::vector<std::string> IniDocument::sectionNames() const {
     std::vector<std::string> names;
     std::vector<std::string> seen;

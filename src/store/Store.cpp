@@ -1,30 +1,13 @@
 #include "store/Store.h"
 
 #include "store/DurableFile.h"
+#include "store/FileLocks.h"
 #include "store/StoreError.h"
 #include "store/Windows1250.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-std::string readWholeFile(int fd) {
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-}
 
 bool holdsAnyOf(std::string_view text, std::string_view characters) {
     for (char c : text)
@@ -73,6 +56,10 @@ std::string_view beforeSeparator(std::string_view name, char separator) {
     return name.substr(0, name.find(separator));
 }
 
+StoreError unreadable(const std::string& path, const std::string& reason) {
+    return StoreError("Nie można odczytać pliku " + path + ": " + reason + ".");
+}
+
 } // namespace
 
 Store& Store::instance() {
@@ -84,28 +71,26 @@ std::string Store::keyOf(const std::string& path) {
     return std::filesystem::absolute(path).lexically_normal().string();
 }
 
-Store::Stamp Store::stampOf(const std::string& key) {
-    struct stat st {};
-    if (::stat(key.c_str(), &st) != 0)
-        return {};
-    return {true, st.st_dev, st.st_ino, st.st_size,
-            st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+void Store::load(const std::string& key, Entry& e) {
+    FileContent content = ReadRegularFile(key);
+    if (content.status == FileContent::Status::Failed)
+        throw unreadable(key, content.reason);
+    e.document = IniDocument(content.bytes);
+    e.readBytes = std::move(content.bytes);
+    e.stamp = content.stamp;
+    e.changes.clear();
 }
 
-void Store::load(const std::string& key, Entry& e) {
-    e.dirty = false;
-    e.document = IniDocument();
-    e.stamp = {};
-    const int fd = ::open(key.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return; // a missing or unreadable file reads as defaults
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        e.document = IniDocument(readWholeFile(fd));
-        e.stamp = {true, st.st_dev, st.st_ino, st.st_size,
-                   st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+// A file that could not be read leaves no copy behind: the next access reads it again.
+void Store::loadOrForget(const std::string& key, Entry& e) {
+    try {
+        load(key, e);
+    } catch (const StoreError&) {
+        files_.erase(std::string(key)); // key may be the entry's own
+        lastFile_ = nullptr;
+        lastPath_.clear();
+        throw;
     }
-    ::close(fd);
 }
 
 Store::Files::value_type& Store::fileOf(const std::string& path) {
@@ -115,7 +100,7 @@ Store::Files::value_type& Store::fileOf(const std::string& path) {
     const std::string key = keyOf(path);
     auto [it, inserted] = files_.try_emplace(key);
     if (inserted)
-        load(key, it->second);
+        loadOrForget(key, it->second);
     lastPath_ = path;
     lastFile_ = &*it;
     return *it;
@@ -124,8 +109,8 @@ Store::Files::value_type& Store::fileOf(const std::string& path) {
 Store::Entry& Store::entry(const std::string& path) {
     auto& [key, e] = fileOf(path);
     const bool checked = batchDepth_ > 0 && e.checkedInBatch == batchSerial_;
-    if (!e.dirty && !checked && stampOf(key) != e.stamp)
-        load(key, e);
+    if (!e.dirty() && !checked && StampOf(key) != e.stamp)
+        loadOrForget(key, e);
     if (batchDepth_ > 0)
         e.checkedInBatch = batchSerial_;
     return e;
@@ -167,7 +152,7 @@ void Store::writeKey(const std::string& path, std::string_view section, std::str
         throw StoreError("Nie można zapisać pola bez nazwy sekcji lub pola.");
     Entry& e = entry(path);
     e.document.setValue(s, k, v);
-    changed(e);
+    changed(e, {std::string(s), std::string(k), std::string(v)});
 }
 
 void Store::eraseSection(const std::string& path, std::string_view section) {
@@ -176,7 +161,7 @@ void Store::eraseSection(const std::string& path, std::string_view section) {
         return;
     Entry& e = entry(path);
     if (e.document.eraseSection(*s))
-        changed(e);
+        changed(e, {*s, {}, {}});
 }
 
 void Store::deleteCommand(const std::string& path, std::string_view command,
@@ -214,8 +199,8 @@ int Store::countInstances(const std::string& path, std::string_view firstPage, c
     return static_cast<int>(listInstances(path, firstPage, separator).size());
 }
 
-void Store::changed(Entry& e) {
-    e.dirty = true;
+void Store::changed(Entry& e, Change change) {
+    e.changes.push_back(std::move(change));
     if (batchDepth_ == 0)
         commitDirty();
 }
@@ -237,19 +222,48 @@ void Store::abandonBatch() {
 
 void Store::commitDirty() {
     for (auto& [key, e] : files_) {
-        if (!e.dirty)
+        if (!e.dirty())
             continue;
-        if (!ReplaceFileDurably(key, e.document.bytes())) {
+        try {
+            commit(key, e);
+        } catch (const StoreError&) {
             rollBackDirty();
-            throw StoreError("Unable to write to " + key);
+            throw;
         }
-        e.dirty = false;
-        e.stamp = stampOf(key);
     }
 }
 
+// Under the writer's lock: the file as it is now, this operation's writes applied onto it when
+// another writer changed it since it was read, then the durable replace.
+void Store::commit(const std::string& key, Entry& e) {
+    const FileWriteLock lock(key);
+    if (!lock.held())
+        throw StoreError("Unable to write to " + key);
+    FileContent now = ReadRegularFile(key);
+    if (now.status == FileContent::Status::Failed)
+        throw unreadable(key, now.reason);
+    if (now.bytes != e.readBytes) {
+        IniDocument newest(now.bytes);
+        for (const Change& change : e.changes) {
+            if (change.key.empty())
+                newest.eraseSection(change.section);
+            else
+                newest.setValue(change.section, change.key, change.value);
+        }
+        e.document = std::move(newest);
+    }
+    std::string bytes = e.document.bytes();
+    if (!ReplaceFileDurably(key, bytes))
+        throw StoreError("Unable to write to " + key);
+    e.readBytes = std::move(bytes);
+    e.stamp = StampOf(key);
+    e.changes.clear();
+}
+
+// What was not committed is dropped; the files are read again at their next access.
 void Store::rollBackDirty() {
-    for (auto& [key, e] : files_)
-        if (e.dirty)
-            load(key, e);
+    for (auto it = files_.begin(); it != files_.end();)
+        it = it->second.dirty() ? files_.erase(it) : std::next(it);
+    lastFile_ = nullptr;
+    lastPath_.clear();
 }

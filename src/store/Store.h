@@ -1,19 +1,25 @@
 #pragma once
 
 #include "store/IniDocument.h"
+#include "store/RegularFile.h"
 
 #include <map>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 // The data set files of the process. Each file has one in-memory copy shared by every reader
 // and writer; it is read again when the file changed on disk since (looked at on every access
-// outside a batch, on the first access inside one: a batch is one user operation, and its
-// writes go over the file as it was read anyway). Outside a batch every write is committed at
+// outside a batch, on the first access inside one). Outside a batch every write is committed at
 // once; inside one (StoreBatch) writes are seen by every later read at once and reach the disk
-// together in one durable commit. A failed commit throws StoreError
+// together in one durable commit.
+// Writers of one file, in this process or another, exclude each other (FileWriteLock) from
+// reading the file to the rename of its new content. A commit reads the file again under the
+// lock; when another writer changed it since this copy was read, the operation's own writes
+// are applied onto the newest file, so no value of the other writer is lost.
+// A missing file reads as empty. A file that exists but cannot be read (no permission, a FIFO,
+// a folder, a read error) throws StoreError ("Nie można odczytać pliku <full path>: <reason>.")
+// on every access, and nothing is ever written over it. A failed commit throws StoreError
 // ("Unable to write to <full path>") and leaves memory reading as the file on disk.
 // Names and values are UTF-8; files are Windows-1250.
 class Store {
@@ -43,30 +49,31 @@ public:
     void abandonBatch();
 
 private:
-    struct Stamp {
-        bool exists = false;
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        long long modifiedNs = 0;
-        bool operator==(const Stamp&) const = default;
+    // One write of an operation, kept until the commit to be applied again onto a newer file.
+    struct Change {
+        std::string section; // the file's bytes
+        std::string key;     // empty: the section is erased
+        std::string value;
     };
     struct Entry {
         IniDocument document;
-        Stamp stamp;
-        bool dirty = false;
+        FileStamp stamp;
+        std::string readBytes; // the file as the document was read from it
+        std::vector<Change> changes;
         unsigned checkedInBatch = 0; // the batch whose first access compared the stamp
+        bool dirty() const { return !changes.empty(); }
     };
     using Files = std::map<std::string, Entry>;
 
     Store() = default;
     Entry& entry(const std::string& path);
     Files::value_type& fileOf(const std::string& path);
-    void load(const std::string& key, Entry& e);
-    void changed(Entry& e);
+    static void load(const std::string& key, Entry& e);
+    void loadOrForget(const std::string& key, Entry& e);
+    void changed(Entry& e, Change change);
     void commitDirty();
+    static void commit(const std::string& key, Entry& e);
     void rollBackDirty();
-    static Stamp stampOf(const std::string& key);
     static std::string keyOf(const std::string& path);
 
     Files files_;

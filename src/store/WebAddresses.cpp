@@ -1,9 +1,10 @@
 #include "store/WebAddresses.h"
 
 #include "store/IniDocument.h"
+#include "store/RegularFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -22,12 +23,26 @@ const MakerPage kMakerPages[] = {
     {"CommercialPage", "/klik/406", &WebAddresses::commercialPage},
 };
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool startsWithFolded(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
-// The user's own file, when there is one, wins key by key over the program's.
+// The file comes with updates and can be edited by anyone: only a web page leaves the program
+// for the desktop's opener, never a local file, a share, a script or a program.
+bool isWebAddress(std::string_view address) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (startsWithFolded(address, scheme))
+            return address.size() > scheme.size() &&
+                   std::none_of(address.begin(), address.end(),
+                                [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return false;
+}
+
+// The user's own file, when there is one, wins key by key over the program's; only web
+// addresses are taken from either.
 struct WebSettings {
     IniDocument program;
     IniDocument user;
@@ -35,7 +50,7 @@ struct WebSettings {
     std::string value(const char* key, const std::string& fallback) const {
         for (const IniDocument* ini : {&user, &program}) {
             auto value = ini->value(kSection, key);
-            if (value && !value->empty())
+            if (value && isWebAddress(*value))
                 return std::move(*value);
         }
         return fallback;
@@ -54,8 +69,9 @@ std::string WebAddresses::makerPage(const std::string& path) const {
 WebAddresses LoadWebAddresses(const std::string& programFolder,
                               const std::string& userFolder) {
     const WebSettings settings{
-        IniDocument(fileBytes(programFolder + kWebSettingsFile)),
-        IniDocument(userFolder.empty() ? std::string() : fileBytes(userFolder + kWebSettingsFile))};
+        IniDocument(ReadRegularFile(programFolder + kWebSettingsFile).bytes),
+        IniDocument(userFolder.empty() ? std::string()
+                                       : ReadRegularFile(userFolder + kWebSettingsFile).bytes)};
     WebAddresses web;
     web.makerSite = settings.value("MakerSite", kDefaultMakerSite);
     web.newspaperSite = settings.value("NewspaperSite", kDefaultNewspaperSite);

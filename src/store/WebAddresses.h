@@ -10,7 +10,8 @@
 //     OfferPage=http://www.velunor.pl/klik/404
 //     QuestionsPage=http://www.velunor.pl/klik/405
 //     CommercialPage=http://www.velunor.pl/klik/406
-// A missing file or key keeps the default; a page left out follows MakerSite.
+// A missing file or key keeps the default, and so does a value that is not an http or https
+// address; a page left out follows MakerSite.
 struct WebAddresses {
     std::string makerSite;
     std::string newspaperSite;

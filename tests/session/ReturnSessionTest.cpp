@@ -8,6 +8,13 @@
 #include "session/OpenPage.h"
 #include "session/ReturnView.h"
 #include "store/Store.h"
+#include "store/StoreError.h"
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 #include <deque>
 #include <map>
@@ -715,6 +722,71 @@ TEST_F(ReturnSessionTest, DataAPersonLikelyMistypedIsWarnedOf) {
     WriteField("P29", "19", "PIT38a");
     EXPECT_TRUE(warningsOf("PIT38a").empty());
     EXPECT_EQ(key("PIT38a", "P30"), "1900,00");
+}
+
+// A set that cannot be read is never taken for an empty one: the commit of an edit and the
+// opening of a form fail with the file's name and the reason, and the file stays as it was.
+TEST_F(ReturnSessionTest, AnUnreadableSetFailsWithTheReasonAndIsNeverWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        const char* reason;
+        bool needsNonRoot; // root reads a file whatever its mode
+    } cases[] = {
+        {"replaced by a FIFO",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         },
+         "to jest kolejka FIFO, nie zwykły plik", false},
+        {"replaced by a folder",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         },
+         "to jest folder, nie plik", false},
+        {"made write-only", [](const std::string& p) { ASSERT_EQ(::chmod(p.c_str(), 0200), 0); },
+         "brak prawa dostępu do pliku", true},
+    };
+    const auto stateOf = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
+        return std::tuple(st.st_ino, st.st_mode, st.st_size);
+    };
+    for (const Case& c : cases) {
+        if (c.needsNonRoot && ::geteuid() == 0)
+            continue;
+        std::filesystem::remove_all(DataSetPath());
+        openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP9=KOWALSKA\r\n");
+        user.pages.clear();
+        user.active = nullptr;
+        session.runFormAction(Form::PIT37);
+        PageOnPaper& pit37 = user.page("PIT37a");
+        c.spoil(DataSetPath());
+        const auto before = stateOf(DataSetPath());
+        const std::string failure =
+            "Nie można odczytać pliku " + DataSetPath() + ": " + c.reason + ".";
+
+        pit37.openEdit = {{"p33", "500,00"}};
+        try {
+            session.commitOpenEdit();
+            ADD_FAILURE() << c.name << ": the commit went through";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(std::string(error.what()), failure) << c.name;
+        }
+        EXPECT_EQ(stateOf(DataSetPath()), before) << c.name;
+
+        user.pages.clear();
+        user.active = nullptr;
+        try {
+            session.runFormAction(Form::PIT37);
+            ADD_FAILURE() << c.name << ": the form opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(std::string(error.what()), failure) << c.name;
+        }
+        EXPECT_EQ(stateOf(DataSetPath()), before) << c.name;
+        EXPECT_EQ(user.active, nullptr) << c.name;
+    }
 }
 
 } // namespace

@@ -8,12 +8,15 @@
 #include "shell/HelpWindow.h"
 #include "shell/TFormMainToolbar.h"
 #include "shell/TFormOkno_glowne.h"
+#include "shell/WebPages.h"
 #include "store/SetFiles.h"
 #include "store/Windows1250.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -70,7 +73,7 @@ public slots:
     void open(const QUrl& url) { opened.append(url.toString()); }
 
 private:
-    static constexpr const char* kSchemes[] = {"http", "https", "ftp", "file"};
+    static constexpr const char* kSchemes[] = {"http", "https", "ftp", "file", "smb", "javascript"};
 };
 
 } // namespace
@@ -83,6 +86,25 @@ class TestHelpMarkers : public QObject {
 
 private slots:
     void init() { program = FreshProgramFolder(); }
+
+    // velunor.ini comes with updates and can be edited by anyone: velmain opens only web pages
+    // from it, anything else falls back to the default address.
+    void onlyWebAddressesOfVelunorIniAreOpened() {
+        UrlCatcher urls;
+        WriteBytes(ProgramFolder + "velunor.ini",
+                   "[WWW]\r\nMakerSite=file:///etc/passwd\r\nNewspaperSite=javascript:alert(1)\r\n"
+                   "OfferPage=/usr/bin/xterm\r\nQuestionsPage=smb://serwer/udzial\r\n");
+        WebPages::open(WebPages::makerSite());
+        WebPages::open(WebPages::newspaperSite());
+        WebPages::open(WebPages::makerPage("/klik/404"));
+        WebPages::open(WebPages::makerPage("/klik/405"));
+        for (const char* address :
+             {"file:///etc/passwd", "javascript:alert(1)", "smb://serwer/udzial", "/usr/bin/xterm"})
+            WebPages::open(QString::fromLatin1(address));
+        QCOMPARE(urls.opened,
+                 (QStringList{"http://www.velunor.pl", "http://www.kwelmar.pl",
+                              "http://www.velunor.pl/klik/404", "http://www.velunor.pl/klik/405"}));
+    }
     void cleanup() {
         window.reset();
         if (QWidget* help = QApplication::activeModalWidget())
@@ -163,6 +185,18 @@ private slots:
         QTest::newRow("L(n+1) read as well")
             << "[PITOa]\nILE=1\nL1=B|1#7#4#pomoc:A##\nL2=C|1#70#40#pomoc:B##\n"
             << "PITOa" << 2;
+        QTest::newRow("beyond L(n+1) not read")
+            << "[PITOa]\nILE=1\nL1=B|1#7#4#pomoc:A##\nL3=C|1#70#40#pomoc:B##\n"
+            << "PITOa" << 1;
+        // An ILE far above the keys present costs no time and no memory: only the keys there
+        // are read.
+        QTest::newRow("huge ILE")
+            << "[PITOa]\nILE=20000000\nL1=B|1#7#4#pomoc:A##\nL2=C|1#70#40#pomoc:B##\n"
+            << "PITOa" << 2;
+        QTest::newRow("huge ILE, keys far apart")
+            << "[PITOa]\nILE=20000000\nL1=B|1#7#4#pomoc:A##\nL19999999=C|1#70#40#pomoc:B##\n"
+               "L20000001=D|1#90#40#pomoc:B##\nL020=E|1#90#90#pomoc:B##\n"
+            << "PITOa" << 3;
     }
     void noMarkersWithoutEntriesOfTheForm() {
         QFETCH(QString, file);
@@ -173,6 +207,21 @@ private slots:
         auto page = OpenPageWindow("PITOa", section.toLatin1().constData());
         PlaceHelpMarkers(page.get());
         QCOMPARE(page->markers(kHelpMarkerTag).size(), count);
+    }
+
+    // The entries are read once per version of the file: a new version is read again.
+    void aNewVersionOfTheFileIsReadAgain() {
+        WriteHelpFile("[PITOa]\nILE=1\nL1=B|1#7#4#pomoc:A##\n");
+        auto page = OpenPageWindow("PITOa", "PITOa");
+        PlaceHelpMarkers(page.get());
+        QCOMPARE(page->markers(kHelpMarkerTag).size(), 1);
+        WriteHelpFile("[PITOa]\nILE=2\nL1=B|1#7#4#pomoc:A##\nL2=C|1#70#40#pomoc:B##\n");
+        PlaceHelpMarkers(page.get());
+        QCOMPARE(page->markers(kHelpMarkerTag).size(), 2);
+        QFile::remove(QString::fromStdString(HelpMarkersFile()));
+        QDir().mkdir(QString::fromStdString(HelpMarkersFile())); // unreadable: no markers
+        PlaceHelpMarkers(page.get());
+        QCOMPARE(page->markers(kHelpMarkerTag).size(), 0);
     }
 
     void spouseFormsTakeTheTaxpayersMarkers() {

@@ -6,6 +6,8 @@
 #include "pages/PageWindow.h"
 #include "shell/HelpMarkers.h"
 #include "shell/HelpWindow.h"
+#include "store/IniDocument.h"
+#include "store/RegularFile.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -69,9 +71,13 @@ private slots:
             const QString first = pageName(MainPageTable[form]);
             const QList<HelpEntry> entries = LoadHelpEntries(file, first);
             QVERIFY2(!entries.isEmpty(), qPrintable(first));
-            QCOMPARE(entries.back().page, 0); // the key after the last, L(n+1), is not there
+            // L1 to Ln are all there, the key after the last, L(n+1), is not
+            const int count = std::stoi(IniDocument(ReadRegularFile(file).bytes)
+                                            .value(first.toStdString(), "ILE")
+                                            .value_or("0"));
+            QCOMPARE(entries.size(), qsizetype(count));
             const auto pages = FormPages(first.toStdString());
-            for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
+            for (qsizetype i = 0; i < entries.size(); ++i) {
                 const HelpEntry& entry = entries[i];
                 const QString where = first + " L" + QString::number(i + 1);
                 QVERIFY2(!entry.title.trimmed().isEmpty(), qPrintable(where));

@@ -4,9 +4,11 @@
 #include "fields/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "shell/TFormHis.h"
+#include "store/FileLocks.h"
 #include "store/SetFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestStartDialog : public QObject {
     Q_OBJECT
@@ -140,6 +145,108 @@ private slots:
         click(dialog, "btnUsun");
         QVERIFY(!child<QPushButton>(dialog, "btnUsun")->isEnabled());
         QVERIFY(CurrentSetFile.empty());
+        RestoreDefaultDialogPresenter();
+    }
+
+    // A FIFO named like a set would block whoever opens it: the list leaves it out with a note,
+    // and a new set never takes its number.
+    void aSetNameThatIsNoRegularFileIsSkippedWithANote() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
+        QVERIFY(::mkfifo((SaveFolder() + "2.ip6").c_str(), 0600) == 0);
+        saveSet(3, "[MAIN]\r\nPIT=PIT28\r\n");
+        TFormHis dialog;
+        dialog.show();
+        QCOMPARE(dialog.listedNumbers(), (QList<int>{1, 3}));
+        auto* note = child<QLabel>(dialog, "SkippedSets");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Pominięto pliki, które nie są zestawami danych: "
+                                              "2.ip6 (to jest kolejka FIFO, nie zwykły plik)"));
+        click(dialog, "rbPit28");
+        click(dialog, "btnOK");
+        QCOMPARE(CurrentSetFile, std::string("4.ip6"));
+    }
+
+    // Another velmain shows the set: this one says so and neither opens nor deletes it.
+    void aSetShownByAnotherVelmainIsNeitherOpenedNorDeleted() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP9=KOWALSKI\r\nP10=JAN\r\n");
+        const std::string bytes = ReadBytes(SaveFolder() + "1.ip6");
+        SetClaim otherVelmain; // its lock of its own, as another process holds it
+        QVERIFY(otherVelmain.claim(SaveFolder() + "1.ip6"));
+        auto& boxes = ScriptedDialogPresenter::install();
+        boxes.answers = {1};
+        TFormHis dialog;
+        dialog.show();
+        selectRow(dialog, 0);
+        click(dialog, "btnOK");
+        QVERIFY(dialog.isVisible());
+        QVERIFY(CurrentSetFile.empty());
+        QCOMPARE(boxes.calls.size(), 1);
+        QCOMPARE(boxes.calls[0].text,
+                 QStringLiteral("Zestaw 1.ip6 (KOWALSKI JAN (PIT-37)) jest już otwarty w innym "
+                                "oknie programu Velunor 2006.\r\nZamknij go tam albo wybierz inny "
+                                "zestaw."));
+        selectRow(dialog, 0);
+        click(dialog, "btnUsun");
+        QCOMPARE(boxes.calls.size(), 3);
+        QCOMPARE(boxes.calls[2].text, QStringLiteral("Zestawu nie można usunąć: jest otwarty w "
+                                                     "innym oknie programu Velunor 2006."));
+        QCOMPARE(ReadBytes(SaveFolder() + "1.ip6"), bytes);
+
+        otherVelmain.release(); // the other velmain ended
+        selectRow(dialog, 0);
+        click(dialog, "btnOK");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrentSetFile, std::string("1.ip6"));
+        SetClaim third;
+        QVERIFY(!third.claim(SaveFolder() + "1.ip6")); // now this velmain holds it
+        RestoreDefaultDialogPresenter();
+    }
+
+    void aSetThatCannotBeReadSaysWhyAndStaysUnopened_data() {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder"
+                                << "to jest folder, nie plik";
+        QTest::newRow("FIFO") << "fifo"
+                              << "to jest kolejka FIFO, nie zwykły plik";
+        QTest::newRow("mode 0200") << "0200"
+                                   << "brak prawa dostępu do pliku";
+    }
+    // The set was listed and cannot be read when it is opened: the reason is shown, nothing is
+    // opened and the file stays as it is.
+    void aSetThatCannotBeReadSaysWhyAndStaysUnopened() {
+        QFETCH(QString, spoil);
+        QFETCH(QString, reason);
+        if (spoil == "0200" && ::geteuid() == 0)
+            QSKIP("root reads a file whatever its mode");
+        saveSet(1, "[MAIN]\r\nPIT=PIT38\r\n");
+        saveSet(2, "[MAIN]\r\nPIT=PIT37\r\n");
+        const std::string set = SaveFolder() + "2.ip6";
+        auto& boxes = ScriptedDialogPresenter::install();
+        TFormHis dialog;
+        dialog.show();
+        QCOMPARE(dialog.listedNumbers(), (QList<int>{1, 2}));
+        if (spoil == "0200") {
+            QVERIFY(::chmod(set.c_str(), 0200) == 0);
+        } else {
+            QFile::remove(QString::fromStdString(set));
+            QVERIFY(spoil == "fifo" ? ::mkfifo(set.c_str(), 0600) == 0
+                                    : QDir().mkdir(QString::fromStdString(set)));
+        }
+        struct stat before {};
+        QVERIFY(::stat(set.c_str(), &before) == 0);
+        selectRow(dialog, 1);
+        click(dialog, "btnOK");
+        QVERIFY(dialog.isVisible());
+        QVERIFY(CurrentSetFile.empty());
+        QCOMPARE(boxes.calls.size(), 1);
+        QCOMPARE(boxes.calls[0].text, QStringLiteral("Nie można odczytać pliku %1: %2.")
+                                          .arg(QString::fromStdString(set), reason));
+        struct stat after {};
+        QVERIFY(::stat(set.c_str(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
         RestoreDefaultDialogPresenter();
     }
 

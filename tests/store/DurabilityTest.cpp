@@ -4,6 +4,7 @@
 #include "store/SetFiles.h"
 #include "store/Windows1250.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -62,9 +63,14 @@ TEST(DurabilityTest, KilledWriterLeavesACompleteSetBeforeOrAfterItsLastCommit) {
         previous = committed;
     }
     EXPECT_GT(previous, 0) << "no commit ever finished";
-    // The temporary files of the killed commits are gone once the sets are listed.
+    // The temporary files of the killed commits are gone once the sets are listed; the writers'
+    // lock file stays.
     EXPECT_EQ(SavedSetNumbers(folder.path()), std::vector<int>{1});
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".velunor-lock-1.ip6", "1.ip6"}));
 }
 
 } // namespace

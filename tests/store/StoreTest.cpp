@@ -5,8 +5,10 @@
 #include "store/StoreError.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +185,84 @@ TEST_F(StoreTest, InstancesAreFoundByTheNameBeforeTheSeparator) {
     EXPECT_EQ(store.listInstances(set, "PITOa"), (std::vector<std::string>{"PITOa", "pitoa_1"}));
     EXPECT_EQ(store.countInstances(set, "PITOa"), 2);
     EXPECT_EQ(store.countInstances(set, "PITZGa"), 0);
+}
+
+// Another writer changed the file while the operation ran: the operation's writes go onto the
+// newest file, so the other writer's values stay.
+TEST_F(StoreTest, AnOperationsWritesGoOntoTheNewestFile) {
+    WriteBytes(set, "[PIT37a]\r\nP58=100,00\r\n[PITOa]\r\nP4=1\r\n");
+    {
+        StoreBatch batch;
+        store.writeKey(set, "PIT37a", "P58", "200,00");
+        store.eraseSection(set, "PITOa");
+        WriteBytes(set, "[PIT37a]\r\nP58=100,00\r\nP60=5,00\r\n[PITOa]\r\nP4=1\r\nP5=X\r\n"
+                        "[PITDa]\r\nP1=x\r\n");
+        store.writeKey(set, "PIT37a", "P59", "1,00");
+        batch.commit();
+    }
+    EXPECT_EQ(ReadBytes(set), "[PIT37a]\r\nP58=200,00\r\nP60=5,00\r\nP59=1,00\r\n"
+                              "[PITDa]\r\nP1=x\r\n");
+    EXPECT_EQ(store.readKey(set, "PIT37a", "P60", ""), "5,00");
+}
+
+// A set that exists but cannot be read is never taken for an empty one: every read and write
+// fails naming the file and the reason, and nothing is written over it. A FIFO does not block.
+TEST_F(StoreTest, ASetThatCannotBeReadFailsWithTheReasonAndIsNeverWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+        bool needsNonRoot; // root reads a file whatever its mode
+    } cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "to jest kolejka FIFO, nie zwykły plik", false},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "to jest folder, nie plik", false},
+        {"mode 0200",
+         [](const std::string& p) {
+             WriteBytes(p, "[MAIN]\r\nPIT=PIT37\r\n");
+             ASSERT_EQ(::chmod(p.c_str(), 0200), 0);
+         },
+         "brak prawa dostępu do pliku", true},
+    };
+    for (const Case& c : cases) {
+        if (c.needsNonRoot && ::geteuid() == 0)
+            continue;
+        const std::string path = folder.file(std::string(c.name) + ".ip6");
+        c.make(path);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const std::string failure = "Nie można odczytać pliku " + path + ": " + c.reason + ".";
+        expectWriteError(failure, [&] { store.readKey(path, "MAIN", "PIT", "brak"); });
+        expectWriteError(failure, [&] { store.sectionExists(path, "MAIN"); });
+        expectWriteError(failure, [&] { store.writeKey(path, "MAIN", "PIT", "PIT28"); });
+        expectWriteError(failure, [&] {
+            StoreBatch batch;
+            store.eraseSection(path, "MAIN");
+            batch.commit();
+        });
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_size, before.st_size) << c.name;
+    }
+}
+
+// The set was read, then became unreadable: the next commit reads it under the writer's lock,
+// fails with the reason and writes nothing.
+TEST_F(StoreTest, ACommitOverASetThatBecameUnreadableWritesNothing) {
+    store.writeKey(set, "MAIN", "PIT", "PIT37");
+    EXPECT_EQ(store.readKey(set, "MAIN", "PIT", ""), "PIT37");
+    std::filesystem::remove(set);
+    ASSERT_EQ(::mkfifo(set.c_str(), 0600), 0);
+    const std::string fullPath = std::filesystem::absolute(set).lexically_normal().string();
+    expectWriteError("Nie można odczytać pliku " + fullPath +
+                         ": to jest kolejka FIFO, nie zwykły plik.",
+                     [&] { store.writeKey(set, "MAIN", "VER", "06"); });
+    struct stat st {};
+    ASSERT_EQ(::stat(set.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 } // namespace

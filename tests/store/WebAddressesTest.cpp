@@ -36,4 +36,36 @@ TEST(WebAddressesTest, SettingsOfVelunorIni) {
         EXPECT_EQ(web.makerPage(path), address) << path;
 }
 
+// The file comes with updates: only http and https addresses are taken; anything else the
+// desktop's opener would run or show (a local file, a script, a share, a program) falls back
+// to the default.
+TEST(WebAddressesTest, OnlyWebAddressesAreTaken) {
+    struct Case {
+        const char* value;
+        const char* makerSite;
+    } cases[] = {
+        {"file:///etc/passwd", "http://www.velunor.pl"},
+        {"javascript:alert(1)", "http://www.velunor.pl"},
+        {"smb://serwer/udzial/program.exe", "http://www.velunor.pl"},
+        {"/usr/bin/xterm", "http://www.velunor.pl"},
+        {"C:\\Windows\\calc.exe", "http://www.velunor.pl"},
+        {"www.velunor.pl", "http://www.velunor.pl"},
+        {"http://", "http://www.velunor.pl"},
+        {"http://www.velunor.pl/a b", "http://www.velunor.pl"},
+        {"https://example.org/strona", "https://example.org/strona"},
+        {"HTTP://EXAMPLE.ORG", "HTTP://EXAMPLE.ORG"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder.file("velunor.ini"), std::string("[WWW]\r\nMakerSite=") + c.value +
+                                                   "\r\nOfferPage=" + c.value + "\r\n");
+        const WebAddresses web = LoadWebAddresses(folder.path());
+        EXPECT_EQ(web.makerSite, c.makerSite) << c.value;
+        EXPECT_EQ(web.offerPage, std::string(c.makerSite) == c.value
+                                     ? c.value
+                                     : std::string(c.makerSite) + "/klik/404")
+            << c.value;
+    }
+}
+
 } // namespace
