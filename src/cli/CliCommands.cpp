@@ -94,7 +94,12 @@ int recalc(const Arguments& a, Output& o) {
 int check(const Arguments& a, Output& o) {
     openSet(a[0]);
     ConsoleReturnView view;
-    o.print(ReturnSession(view).checkWholeReturn().value_or(""));
+    std::string text;
+    if (const Outcome checked = ReturnSession(view).checkWholeReturn(text); !checked) {
+        o.err << checked.why() << '\n';
+        return kFailure;
+    }
+    o.print(text);
     return kSuccess;
 }
 

@@ -12,6 +12,7 @@
 #include "store/FormInstances.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
+#include "store/StoreError.h"
 #include "transfers/Identification.h"
 
 namespace {
@@ -38,6 +39,18 @@ const FormRow& formOf(const OpenPage& page) {
     return *FormOfSection(page.section());
 }
 
+// Runs an operation the user started; a set file that cannot take its writes ends it (the
+// batch it wrote in is dropped, so memory reads as the file again) and says why.
+template <class Steps>
+Outcome guarded(Steps steps) {
+    try {
+        steps();
+        return {};
+    } catch (const StoreError& error) {
+        return Outcome::failed(error.what());
+    }
+}
+
 // PIT/B and PIT/ZG belong to a person by their own p1; their identification follows once linked.
 bool ownedByPerson(const OpenPage& page) {
     return page.page().linked;
@@ -50,7 +63,16 @@ ReturnSession::ReturnSession(ReturnView& view)
 
 // ---- the commit cycle ----
 
-void ReturnSession::commit(OpenPage& page) {
+Outcome ReturnSession::commit(OpenPage& page) {
+    try {
+        commitCycle(page);
+        return {};
+    } catch (const StoreError& error) {
+        return failedCommit(page, error.what());
+    }
+}
+
+void ReturnSession::commitCycle(OpenPage& page) {
     StoreBatch batch;
     const bool owned = ownedByPerson(page);
     if (owned)
@@ -72,6 +94,24 @@ void ReturnSession::commit(OpenPage& page) {
         reloadAll();
     view_.refresh();
     page.load();
+}
+
+// The set file holds what it held before the commit: the form is computed again from it (in a
+// batch that is dropped, so nothing is written) for the messages and the availability of the
+// fields, the page shows the file, and the edit that was committed opens again with its text.
+Outcome ReturnSession::failedCommit(OpenPage& page, const std::string& why) {
+    {
+        StoreBatch dropped;
+        RecomputeForm(page.section());
+        applyAvailabilityRules();
+    }
+    page.load();
+    const bool editKept = page.reopenRefusedEdit();
+    return Outcome::failed(
+        why + "\n\nZmiana nie została zapisana; formularz pokazuje dane zapisane w pliku." +
+        (editKept ? "\nWpisany tekst pozostał w polu: naciśnij Enter, aby zapisać go ponownie, "
+                    "albo ESC, aby zrezygnować ze zmiany."
+                  : ""));
 }
 
 // The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
@@ -97,29 +137,31 @@ void ReturnSession::recompute(const std::string& section) {
     batch.commit();
 }
 
-void ReturnSession::activate(OpenPage& page) {
-    StoreBatch batch;
-    RecomputeForm(page.section());
-    applyAvailabilityRules();
+Outcome ReturnSession::activate(OpenPage& page) {
+    const Outcome outcome = guarded([&] {
+        StoreBatch batch;
+        RecomputeForm(page.section());
+        applyAvailabilityRules();
+        batch.commit();
+    });
     page.load();
-    batch.commit();
     view_.refresh();
+    return outcome;
 }
 
-bool ReturnSession::commitOpenEdit() {
+Outcome ReturnSession::commitOpenEdit() {
     OpenPage* page = view_.activePage();
     if (!page)
-        return true;
+        return {};
     switch (page->storeOpenEdit()) {
     case OpenPage::OpenEdit::Refused:
-        return false;
+        return Outcome::failed("");
     case OpenPage::OpenEdit::Stored:
-        commit(*page);
-        return true;
+        return commit(*page);
     case OpenPage::OpenEdit::None:
-        return true;
+        return {};
     }
-    return true;
+    return {};
 }
 
 void ReturnSession::applyAvailabilityRules() {
@@ -138,25 +180,27 @@ bool ReturnSession::asksWhoseCopy(Form form) const {
     return (form == Form::PITM || form == Form::PITX) && JointTaxation();
 }
 
-void ReturnSession::runFormAction(Form form) {
-    const FormRow& row = FormRowOf(form);
-    const std::string page(row.firstPage);
-    if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] && !SectionExists("PITZa") &&
-        view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
-        return;
-    if (!row.severalCopies) {
-        for (OpenPage* open : view_.openPages())
-            if (open->section() == page) {
-                view_.showInstance(page, page);
-                return;
-            }
-    }
-    if (row.identificationOnOpen) {
-        StoreBatch batch;
-        CopyIdentification(kTheDeclaration, FormIndex(form), "", "", true);
-        batch.commit();
-    }
-    openForm(page);
+Outcome ReturnSession::runFormAction(Form form) {
+    return guarded([&] {
+        const FormRow& row = FormRowOf(form);
+        const std::string page(row.firstPage);
+        if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] &&
+            !SectionExists("PITZa") && view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
+            return;
+        if (!row.severalCopies) {
+            for (OpenPage* open : view_.openPages())
+                if (open->section() == page) {
+                    view_.showInstance(page, page);
+                    return;
+                }
+        }
+        if (row.identificationOnOpen) {
+            StoreBatch batch;
+            CopyIdentification(kTheDeclaration, FormIndex(form), "", "", true);
+            batch.commit();
+        }
+        openForm(page);
+    });
 }
 
 void ReturnSession::openForm(const std::string& firstPage) {
@@ -212,7 +256,7 @@ void ReturnSession::openSavedInstances(const std::string& firstPage,
     }
 }
 
-bool ReturnSession::deleteInstance(OpenPage& page) {
+Outcome ReturnSession::deleteInstance(OpenPage& page) {
     const std::string section = page.section();
     Store& store = Store::instance();
     if (formOf(page).form == Form::PITO &&
@@ -220,20 +264,21 @@ bool ReturnSession::deleteInstance(OpenPage& page) {
         view_.inform("Usunięcie tego załącznika spowodowałoby powstanie luki w numeracji "
                      "załączników.\r\nMożliwe jest usunięcie załącznika PIT/O, oznaczonego "
                      "najwyższym numerem (usuwanie od końca).");
-        return false;
+        return Outcome::failed("");
     }
     if (view_.ask("Czy na pewno chcesz usunąć formularz z zestawu?", {kYes, kNo}, 2) != 1)
-        return false;
-    store.deleteCommand(DataSetPath(), "DELETE", section);
-    return true;
+        return Outcome::failed("");
+    return guarded([&] { store.deleteCommand(DataSetPath(), "DELETE", section); });
 }
 
-std::optional<std::string> ReturnSession::checkWholeReturn() {
-    if (!commitOpenEdit())
-        return std::nullopt;
-    StoreBatch batch;
-    std::string text = CheckWholeReturn();
-    batch.commit();
+Outcome ReturnSession::checkWholeReturn(std::string& text) {
+    if (Outcome stored = commitOpenEdit(); !stored)
+        return stored;
+    const Outcome checked = guarded([&] {
+        StoreBatch batch;
+        text = CheckWholeReturn();
+        batch.commit();
+    });
     reloadAll();
-    return text;
+    return checked;
 }

@@ -3,7 +3,9 @@
 #include "store/DurableFile.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
+#include "store/WriteProblem.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -40,9 +42,10 @@ std::vector<int> SavedSetNumbers(const std::string& saveFolder) {
 void CreateSaveFolder(const std::string& saveFolder) {
     std::error_code error;
     std::filesystem::create_directories(saveFolder, error);
-    if (!std::filesystem::is_directory(saveFolder, error))
-        throw StoreError("Unable to write to " +
-                         std::filesystem::absolute(saveFolder).lexically_normal().string());
+    if (!std::filesystem::is_directory(saveFolder))
+        throw StoreError("Nie można utworzyć folderu " +
+                         std::filesystem::absolute(saveFolder).lexically_normal().string() + ": " +
+                         WriteProblem(error ? error.value() : EEXIST) + ".");
 }
 
 std::string ReadVersionDate(const std::string& folder, const std::string& fileName) {

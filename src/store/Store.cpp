@@ -3,6 +3,7 @@
 #include "store/DurableFile.h"
 #include "store/StoreError.h"
 #include "store/Windows1250.h"
+#include "store/WriteProblem.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -240,8 +241,9 @@ void Store::commitDirty() {
         if (!e.dirty)
             continue;
         if (!ReplaceFileDurably(key, e.document.bytes())) {
+            const int failure = errno;
             rollBackDirty();
-            throw StoreError("Unable to write to " + key);
+            throw StoreError(NotWrittenText(key, failure));
         }
         e.dirty = false;
         e.stamp = stampOf(key);

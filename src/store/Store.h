@@ -14,7 +14,7 @@
 // writes go over the file as it was read anyway). Outside a batch every write is committed at
 // once; inside one (StoreBatch) writes are seen by every later read at once and reach the disk
 // together in one durable commit. A failed commit throws StoreError
-// ("Unable to write to <full path>") and leaves memory reading as the file on disk.
+// ("Nie można zapisać pliku <full path>: <why>.") and leaves memory reading as the file on disk.
 // Names and values are UTF-8; files are Windows-1250.
 class Store {
 public:
