@@ -13,6 +13,7 @@
 #include "pages/PageValues.h"
 #include "pages/SheetView.h"
 
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -161,6 +162,10 @@ void PageWindow::clickField(TKVBEditField* field) {
         return;
     if (field->Name() == currentField_ && ed1_->isVisible())
         return; // a click on the field being edited keeps what is typed
+    // A click first takes the focus from the editor, which leaves it; when that was refused the
+    // user has been told once, and the edit stays open.
+    if (!currentField_.empty() && refusedJustNow_ == ed1_->text())
+        return;
     if (!currentField_.empty()) {
         if (!storeEdit())
             return;
@@ -202,6 +207,7 @@ bool PageWindow::storeEdit() {
     const auto caption = CommittedCaption(kindOf(*field), ed1_->normalisedText().toStdString(),
                                           field->NoValue, field->Caption, error);
     if (!caption) {
+        noteRefusal();
         ed1_->show();
         ed1_->setFocus();
         ProgramNotices().handleException(ConvertError(error));
@@ -233,6 +239,12 @@ bool PageWindow::requestCommit() {
     return !commitFailed_;
 }
 
+void PageWindow::noteRefusal() {
+    if (!refusedJustNow_)
+        QTimer::singleShot(0, this, [this] { refusedJustNow_.reset(); });
+    refusedJustNow_ = ed1_->text();
+}
+
 bool PageWindow::reopenRefusedEdit() {
     commitFailed_ = true;
     const auto edit = std::exchange(storedEdit_, std::nullopt);
@@ -242,6 +254,7 @@ bool PageWindow::reopenRefusedEdit() {
     currentField_ = field->Name();
     openEditor(field, kindOf(*field));
     ed1_->setText(edit->second);
+    noteRefusal();
     return true;
 }
 

@@ -79,6 +79,7 @@ private:
     bool storeEdit();
     void endEdit();
     bool requestCommit();
+    void noteRefusal();
     void openEditor(TKVBEditField* field, FieldKind kind);
     void toggleCheckBox(TKVBEditField* field);
 
@@ -95,6 +96,8 @@ private:
     // that commit failed.
     std::optional<std::pair<std::string, QString>> storedEdit_;
     bool commitFailed_ = false;
+    // The editor's text while the event that refused it (or failed its commit) is handled.
+    std::optional<QString> refusedJustNow_;
 };
 
 // The page's description as the program carries it; nothing for a page not drawn yet.
