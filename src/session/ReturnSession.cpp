@@ -149,17 +149,25 @@ Outcome ReturnSession::activate(OpenPage& page) {
     return outcome;
 }
 
+// The active page first; another page holds an open edit only when the user left it while its
+// text was refused or could not be saved, and that text must not be lost either.
 Outcome ReturnSession::commitOpenEdit() {
-    OpenPage* page = view_.activePage();
-    if (!page)
-        return {};
-    switch (page->storeOpenEdit()) {
-    case OpenPage::OpenEdit::Refused:
-        return Outcome::failed("");
-    case OpenPage::OpenEdit::Stored:
-        return commit(*page);
-    case OpenPage::OpenEdit::None:
-        return {};
+    std::vector<OpenPage*> pages = view_.openPages();
+    if (OpenPage* active = view_.activePage()) {
+        std::erase(pages, active);
+        pages.insert(pages.begin(), active);
+    }
+    for (OpenPage* page : pages) {
+        switch (page->storeOpenEdit()) {
+        case OpenPage::OpenEdit::Refused:
+            return Outcome::failed("");
+        case OpenPage::OpenEdit::Stored:
+            if (Outcome committed = commit(*page); !committed)
+                return committed;
+            break;
+        case OpenPage::OpenEdit::None:
+            break;
+        }
     }
     return {};
 }

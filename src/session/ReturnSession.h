@@ -29,8 +29,9 @@ public:
     void recompute(const std::string& section);
     // A page window became active: recompute its form, load it, refresh.
     Outcome activate(OpenPage& page);
-    // Stores and commits the edit open on the active page. Not done when its text was refused
-    // (the page has said why) or its commit failed; the action that asked must not go on.
+    // Stores and commits the edit open on the active page, and any other page's. Not done when
+    // a text was refused (the page has said why) or its commit failed; the action that asked
+    // must not go on.
     Outcome commitOpenEdit();
 
     // Whether the action of PIT/M or PIT/X first asks for the taxpayer's or the spouse's copy.

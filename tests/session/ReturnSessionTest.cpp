@@ -379,10 +379,12 @@ TEST_F(ReturnSessionTest, ACommitTheFileCannotTakeKeepsTheFileThePageAndTheTyped
         user.pages.clear();
         ASSERT_TRUE(session.runFormAction(Form::PIT37));
         PageOnPaper& pit37 = user.page("PIT37a");
-        if (c.problem == Problem::ReadOnlyFile)
+        if (c.problem == Problem::ReadOnlyFile) {
             ASSERT_EQ(::chmod(DataSetPath().c_str(), 0444), 0);
-        if (c.problem == Problem::ReadOnlyFolder)
+        }
+        if (c.problem == Problem::ReadOnlyFolder) {
             ASSERT_TRUE(folder.makeReadOnly());
+        }
         if (c.problem == Problem::FullDisk)
             folder.fill();
 
@@ -401,6 +403,9 @@ TEST_F(ReturnSessionTest, ACommitTheFileCannotTakeKeepsTheFileThePageAndTheTyped
         EXPECT_EQ(key("PIT37a", "P35"), "100,00");
 
         EXPECT_FALSE(session.commitOpenEdit()) << "closing the page must not drop the text";
+        user.active = nullptr; // nor closing the program from another window
+        EXPECT_FALSE(session.commitOpenEdit());
+        user.active = &pit37;
         EXPECT_EQ(ReadBytes(DataSetPath()), before);
         ASSERT_TRUE(pit37.openEdit);
 

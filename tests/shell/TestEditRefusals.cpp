@@ -58,11 +58,11 @@ class TestEditRefusals : public QObject {
             return nullptr;
         window->action("Action_b")->trigger();
         PageWindow* page = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             page = window->pageWindowNamed("PIT37a");
             return page && page->page().letter == 'b';
         });
-        return page;
+        return shown ? page : nullptr;
     }
 
     void clickField(PageWindow* page, const char* field) {
