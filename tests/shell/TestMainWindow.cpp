@@ -497,6 +497,8 @@ private slots:
         QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("0"));
         window->linkClicked("popraw#1234,5#PIT37b#P87");
         QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("1234,5"));
+        window->linkClicked("popraw#185,1855#PIT37b#P87"); // a limit below the next grosz
+        QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("185,18"));
 
         window->linkClicked("PIT37a#P6"); // a check box comes forward untouched
         QTRY_VERIFY(page("PIT37a")->page().letter == 'a');
