@@ -13,6 +13,7 @@
 #include "pages/PageValues.h"
 #include "pages/SheetView.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -271,6 +272,14 @@ OpenPage::OpenEdit PageWindow::storeOpenEdit() {
         return OpenEdit::Refused;
     endEdit();
     return OpenEdit::Stored;
+}
+
+void PageWindow::closeEvent(QCloseEvent* event) {
+    const OpenEdit edit = storeOpenEdit();
+    if (edit == OpenEdit::Refused || (edit == OpenEdit::Stored && !requestCommit()))
+        event->ignore();
+    else
+        QScrollArea::closeEvent(event);
 }
 
 void PageWindow::toggleCheckBox(TKVBEditField* field) {

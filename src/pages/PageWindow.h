@@ -70,6 +70,11 @@ public:
 signals:
     void commitRequested(PageWindow* window);
 
+protected:
+    // The window's own close box: an edit still open is stored and committed first, and when it
+    // is refused or cannot be saved the window stays.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void setUpEditor(const TKVBForm* description);
     void setClickable(std::string_view field, bool clickable, TCursor otherwise);

@@ -16,6 +16,7 @@
 #include "store/Store.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <filesystem>
@@ -202,13 +203,15 @@ private slots:
         QCOMPARE(b->currentField(), std::string("p33"));
         window->action("ActionZamknij")->trigger();
         QCOMPARE(boxes.calls.size(), 3);
+        QVERIFY(!qobject_cast<QMdiSubWindow*>(b->parentWidget())->close()); // its close box
+        QCOMPARE(boxes.calls.size(), 4);
         QCOMPARE(window->pageWindows().size(), 1);
         QCOMPARE(b->editor()->text(), QStringLiteral("2500,00")); // as leaving the editor shows it
         QCOMPARE(ReadBytes(DataSetPath()), stored);
 
         QVERIFY(save.makeWritable());
         QTest::keyClick(b->editor(), Qt::Key_Return);
-        QCOMPARE(boxes.calls.size(), 3);
+        QCOMPARE(boxes.calls.size(), 4);
         QCOMPARE(key("P33"), std::string("2500,00"));
         QCOMPARE(b->findField("p35")->Caption, std::string("2500,00"));
         QVERIFY(!b->editor()->isVisible());
