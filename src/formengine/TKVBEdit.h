@@ -26,9 +26,10 @@ enum class TEditAlign { kvbAlignRight, kvbAlignLeft, kvbAlignCenter, kvbAlignNon
 //
 // Its own handling always runs before its signals: a receiver of exited() sees the normalised
 // text. Escape gives the box back the text it had when it was entered and reports cancelled();
-// the owner ends the edit without storing anything. A Tab key-down is reported by keyDownTab() before the focus moves; the focus then moves
-// only among the controls of the editor's parent, so an editor that is the only control on its
-// sheet keeps the focus and the page decides where Tab leads.
+// the owner ends the edit without storing anything. A Tab key-down is reported by keyDownTab()
+// before the focus moves; the focus then moves only among the controls of the editor's parent,
+// so an editor that is the only control on its sheet keeps the focus and the page decides where
+// Tab leads.
 class TKVBEdit : public QLineEdit {
     Q_OBJECT
 public:

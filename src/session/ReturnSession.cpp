@@ -41,8 +41,7 @@ const FormRow& formOf(const OpenPage& page) {
 
 // Runs an operation the user started; a set file that cannot take its writes ends it (the
 // batch it wrote in is dropped, so memory reads as the file again) and says why.
-template <class Steps>
-Outcome guarded(Steps steps) {
+template <class Steps> Outcome guarded(Steps steps) {
     try {
         steps();
         return {};
@@ -192,8 +191,8 @@ Outcome ReturnSession::runFormAction(Form form) {
     return guarded([&] {
         const FormRow& row = FormRowOf(form);
         const std::string page(row.firstPage);
-        if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] &&
-            !SectionExists("PITZa") && view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
+        if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] && !SectionExists("PITZa") &&
+            view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
             return;
         if (!row.severalCopies) {
             for (OpenPage* open : view_.openPages())

@@ -13,8 +13,7 @@ TEST(FieldCommitTest, CaptionsByKindAndTheValuesAFieldRefuses) {
     const std::string decimals =
         "Kwotę wpisuje się z dokładnością do 1 grosza: najwyżej dwie cyfry po przecinku." + restore;
     const std::string tooLarge =
-        "Wpisana liczba przekracza największą wartość, jaką mieści to pole (2000000000)." +
-        restore;
+        "Wpisana liczba przekracza największą wartość, jaką mieści to pole (2000000000)." + restore;
     struct Case {
         FieldKind kind;
         const char* text;
@@ -43,8 +42,7 @@ TEST(FieldCommitTest, CaptionsByKindAndTheValuesAFieldRefuses) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(CommittedCaption(c.kind, c.text, c.noValue, c.shown, error), c.caption)
-            << c.text;
+        EXPECT_EQ(CommittedCaption(c.kind, c.text, c.noValue, c.shown, error), c.caption) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
 }

@@ -96,17 +96,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
         QTest::newRow("three decimals in an amount")
-            << "p33" << "12,345"
+            << "p33"
+            << "12,345"
             << "Kwotę wpisuje się z dokładnością do 1 grosza: najwyżej dwie cyfry po przecinku.";
         QTest::newRow("an amount beyond the field")
-            << "p33" << "99999999999"
+            << "p33"
+            << "99999999999"
             << "Wpisana liczba przekracza największą wartość, jaką mieści to pole (2000000000).";
         QTest::newRow("a minus in a whole-number advance")
-            << "p37" << "-5" << "W tej pozycji nie wpisuje się wartości ujemnych.";
-        QTest::newRow("a minus typed after the advance") << "p37" << "5-"
+            << "p37"
+            << "-5"
+            << "W tej pozycji nie wpisuje się wartości ujemnych.";
+        QTest::newRow("a minus typed after the advance") << "p37"
+                                                         << "5-"
                                                          << "W tej pozycji nie wpisuje się "
                                                             "wartości ujemnych.";
-        QTest::newRow("no number") << "p37" << "61%" << "„61%” nie jest liczbą.";
+        QTest::newRow("no number") << "p37"
+                                   << "61%"
+                                   << "„61%” nie jest liczbą.";
     }
     void whatAPositionCannotTakeIsRefusedAndEscapeGivesBackTheValue() {
         QFETCH(QString, field);
