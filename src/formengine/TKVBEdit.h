@@ -76,7 +76,6 @@ public:
     // it is never rounded to another amount.
     QString normalisedText() const { return normalised(text()); }
 
-
 signals:
     void entered();
     void exited();
