@@ -99,7 +99,12 @@ int check(const Arguments& a, Output& o) {
     }
     openSet(a[0]);
     ConsoleReturnView view;
-    o.print(ReturnSession(view).checkWholeReturn().value_or(""));
+    std::string text;
+    if (const Outcome checked = ReturnSession(view).checkWholeReturn(text); !checked) {
+        o.err << checked.why() << '\n';
+        return kFailure;
+    }
+    o.print(text);
     return kSuccess;
 }
 

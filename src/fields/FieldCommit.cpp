@@ -9,6 +9,7 @@
 namespace {
 
 constexpr long double kLimit = 2000000000.1L;
+constexpr const char* kRestore = "\nNaciśnij ESC, aby przywrócić poprzednią wartość.";
 
 // The fields in the order Tab walks them: by number through the page's range, p1311 between
 // p130 and p131 on PIT-36 page c, p3a and p3b in place of p3 on PIT/ZG.
@@ -33,23 +34,48 @@ bool stepsWithoutAsking(const PageInfo& page, const std::string& from, const std
            std::ranges::count(identification, to) > 0;
 }
 
+// The number of digits typed after the decimal comma.
+std::size_t decimalsTyped(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return 0;
+    std::size_t digits = 0;
+    for (const char c : text.substr(comma + 1))
+        if (c >= '0' && c <= '9')
+            ++digits;
+    return digits;
+}
+
 } // namespace
 
 std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& editorText,
-                                            const std::string& noValue, std::string& error) {
-    if (kind == FieldKind::Text)
+                                            const std::string& noValue, const std::string& shown,
+                                            std::string& error) {
+    if (kind == FieldKind::Text || editorText == shown)
         return editorText;
     const std::string text = TrimText(editorText);
     if (text.empty())
         return noValue;
-    const auto value = ParseNumber(text);
-    if (!value) {
-        error = "'" + editorText + "' is not a valid floating point value";
+    error = RefusedNumber(kind, text);
+    if (!error.empty()) {
+        error += kRestore;
         return std::nullopt;
     }
-    const bool inRange =
-        CompareComputed(*value, -kLimit) > 0 && CompareComputed(*value, kLimit) < 0;
-    return inRange ? editorText : noValue;
+    return editorText;
+}
+
+std::string RefusedNumber(FieldKind kind, std::string text) {
+    text = TrimText(text);
+    const auto value = ParseNumber(text);
+    if (!value)
+        return "„" + text + "” nie jest liczbą.";
+    if (text.find('-') != std::string::npos)
+        return "W tej pozycji nie wpisuje się wartości ujemnych.";
+    if (kind == FieldKind::Amount && decimalsTyped(text) > 2)
+        return "Kwotę wpisuje się z dokładnością do 1 grosza: najwyżej dwie cyfry po przecinku.";
+    if (CompareComputed(*value, -kLimit) <= 0 || CompareComputed(*value, kLimit) >= 0)
+        return "Wpisana liczba przekracza największą wartość, jaką mieści to pole (2000000000).";
+    return {};
 }
 
 std::string NextTabField(const PageInfo& page, const std::string& current, bool backwards,

@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 
-// What a commit stores in a field from the editor's text: text fields take it as it stands;
-// amounts and whole numbers take it when it reads as a number inside
-// (-2000000000,1; 2000000000,1), their NoValue when it is empty or outside. A text that is not
-// a number is refused: the result is empty and `error` holds the conversion error's text.
+// What a commit stores in a field from the editor's text. Text fields take it as it stands.
+// Amounts and whole numbers take their NoValue when it is empty, and otherwise the text when it
+// is a number the field can hold: no minus sign (no position a person types into is ever
+// negative on the sheets: losses and differences have positions of their own), an amount with
+// two decimals at most, inside (-2000000000,1; 2000000000,1). Anything else is refused: the
+// result is empty and `error` says why, in Polish. The text that the field shows already is
+// taken as it stands: nothing was typed.
 std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& editorText,
-                                            const std::string& noValue, std::string& error);
+                                            const std::string& noValue, const std::string& shown,
+                                            std::string& error);
+
+// Why a text is no value of an amount or whole-number field, in Polish; empty when it is one.
+std::string RefusedNumber(FieldKind kind, std::string text);
 
 // Tab navigation: the next field to open from the current one, going forward or back by
 // number within the page's range. `clickable` tells whether the page has a field of a name

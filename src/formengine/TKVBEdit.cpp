@@ -36,6 +36,17 @@ long double numberOf(const QString& text) {
     return TextToNumber(text.toStdString(), 0);
 }
 
+// A number typed with more digits after the decimal comma than the box keeps.
+bool hasMoreDecimals(const QString& text, int decimals) {
+    const qsizetype comma = text.indexOf(kDecimalComma);
+    if (comma < 0 || !readsAsNumber(text))
+        return false;
+    int digits = 0;
+    for (qsizetype i = comma + 1; i < text.size() && isDigit(text[i]); ++i)
+        ++digits;
+    return digits > decimals;
+}
+
 // Positions of "dd-mm-yyyy": the tens of day and month take 0 to 3, the separators only
 // themselves, every other position a digit; nothing goes beyond ten characters.
 bool dateAdmits(int position, QChar key) {
@@ -126,8 +137,9 @@ void TKVBEdit::keyPressEvent(QKeyEvent* event) {
     if (key == keyByTab_) {
         focusNextInParent(true);
     } else if (key == kEscape) {
-        // Emptied, and the editor stays open: Escape never reaches the window.
-        clear();
+        // Escape never reaches the window.
+        setText(originalText_);
+        emit cancelled();
     } else if (key == kBackspace || key == kEnter) {
         QLineEdit::keyPressEvent(event);
     } else if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -332,6 +344,7 @@ void TKVBEdit::enter() {
     const QString trimmed = text().trimmed();
     if (trimmed != text())
         setText(trimmed);
+    originalText_ = trimmed;
     applyAlign(enterAlign_);
     applyColor(colorOnFocus_);
 }
@@ -348,7 +361,8 @@ void TKVBEdit::leave() {
 
 // The text as the editor leaves it: trimmed; for the number types a minus typed after the
 // number put in front ("12-" is -12); amounts with their decimals, an unreadable or empty text
-// counting as 0 (a float-and-null editor leaves an empty text empty).
+// counting as 0 (a float-and-null editor leaves an empty text empty), and a text with more
+// decimals than that left as it stands.
 QString TKVBEdit::normalised(QString text) const {
     text = text.trimmed();
     if (editType_ == TEditTypes::kvbString || editType_ == TEditTypes::kvbDate)
@@ -361,7 +375,7 @@ QString TKVBEdit::normalised(QString text) const {
     const bool amount = editType_ == TEditTypes::kvbFloat ||
                         editType_ == TEditTypes::kvbFloatMinus ||
                         (editType_ == TEditTypes::kvbFloatANDNull && !text.isEmpty());
-    if (amount && editPrecision_ > 0)
+    if (amount && editPrecision_ > 0 && !hasMoreDecimals(text, editPrecision_))
         text = QString::fromStdString(FormatFixed(numberOf(text), editPrecision_));
     return text;
 }

@@ -25,9 +25,11 @@ enum class TEditAlign { kvbAlignRight, kvbAlignLeft, kvbAlignCenter, kvbAlignNon
 // colour and alignment with the focus.
 //
 // Its own handling always runs before its signals: a receiver of exited() sees the normalised
-// text. A Tab key-down is reported by keyDownTab() before the focus moves; the focus then moves
-// only among the controls of the editor's parent, so an editor that is the only control on its
-// sheet keeps the focus and the page decides where Tab leads.
+// text. Escape gives the box back the text it had when it was entered and reports cancelled();
+// the owner ends the edit without storing anything. A Tab key-down is reported by keyDownTab()
+// before the focus moves; the focus then moves only among the controls of the editor's parent,
+// so an editor that is the only control on its sheet keeps the focus and the page decides where
+// Tab leads.
 class TKVBEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -69,7 +71,9 @@ public:
     bool upperCase() const { return upperCase_; }
     void setUpperCase(bool on) { upperCase_ = on; }
 
-    // The text as leaving the editor will make it (5 -> 5,00 for amounts, "12-" -> -12).
+    // The text as leaving the editor will make it (5 -> 5,00 for amounts, "12-" -> -12). An
+    // amount typed with more decimals than the box has stays as typed, for its owner to refuse:
+    // it is never rounded to another amount.
     QString normalisedText() const { return normalised(text()); }
 
 signals:
@@ -78,6 +82,7 @@ signals:
     void clicked();
     void changed();
     void keyDownTab(bool shift);
+    void cancelled();
 
 protected:
     bool event(QEvent* event) override;
@@ -130,4 +135,5 @@ private:
     bool upperCase_ = false;
     bool inside_ = false;
     bool clickedSinceEnter_ = false;
+    QString originalText_; // the text when entered, which Escape gives back
 };

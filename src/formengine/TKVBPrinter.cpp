@@ -132,7 +132,7 @@ KVBCanvas& TKVBPrinter::canvas() {
     } else if (printerCanvas_) {
         return *printerCanvas_;
     }
-    throw std::runtime_error("KVBPrinter could not assign the Canvas");
+    throw std::runtime_error("Nie można przygotować strony wydruku: brak listy stron.");
 }
 
 void TKVBPrinter::endDocument() {

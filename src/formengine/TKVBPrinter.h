@@ -37,7 +37,7 @@ public:
     void beginDocument();
     void newPage();
     // Where the current page is drawn. In picture mode a page is started when there is none;
-    // throws std::runtime_error "KVBPrinter could not assign the Canvas" without a page list.
+    // without a page list it throws std::runtime_error with a Polish text.
     KVBCanvas& canvas();
     void endDocument();
     // Pictures in the list, or the number of the printer's current page.

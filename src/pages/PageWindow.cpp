@@ -13,12 +13,15 @@
 #include "pages/PageValues.h"
 #include "pages/SheetView.h"
 
+#include <QCloseEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,7 @@ void PageWindow::setUpEditor(const TKVBForm* description) {
     ed1_->hide();
     connect(ed1_, &TKVBEdit::exited, this, &PageWindow::editorExited);
     connect(ed1_, &QLineEdit::returnPressed, this, &PageWindow::editorExited);
+    connect(ed1_, &TKVBEdit::cancelled, this, &PageWindow::editCancelled);
     connect(ed1_, &TKVBEdit::keyDownTab, this, &PageWindow::tabPressed);
 }
 
@@ -159,11 +163,16 @@ void PageWindow::clickField(TKVBEditField* field) {
         return;
     if (field->Name() == currentField_ && ed1_->isVisible())
         return; // a click on the field being edited keeps what is typed
+    // A click first takes the focus from the editor, which leaves it; when that was refused the
+    // user has been told once, and the edit stays open.
+    if (!currentField_.empty() && refusedJustNow_ == ed1_->text())
+        return;
     if (!currentField_.empty()) {
         if (!storeEdit())
             return;
         endEdit();
-        emit commitRequested(this);
+        if (!requestCommit())
+            return; // the edit is open again with what was typed
     }
     currentField_ = field->Name();
     const FieldKind kind = kindOf(*field);
@@ -189,21 +198,23 @@ void PageWindow::openEditor(TKVBEditField* field, FieldKind kind) {
 }
 
 // The editor's text into the field by its kind: an empty amount or number takes the field's
-// NoValue, a value out of range too; a text that is no number is refused with the conversion
-// error, and the editor stays open with it.
+// NoValue; a text that is no value of the field (no number, a minus sign, more than two
+// decimals, out of range) is refused with the reason, and the editor stays open with it.
 bool PageWindow::storeEdit() {
     TKVBEditField* field = findField(currentField_);
     if (!field || kindOf(*field) == FieldKind::CheckBox)
         return true;
     std::string error;
     const auto caption = CommittedCaption(kindOf(*field), ed1_->normalisedText().toStdString(),
-                                          field->NoValue, error);
+                                          field->NoValue, field->Caption, error);
     if (!caption) {
+        noteRefusal();
         ed1_->show();
         ed1_->setFocus();
         ProgramNotices().handleException(ConvertError(error));
         return false;
     }
+    storedEdit_.emplace(field->Name(), ed1_->text());
     field->Caption = *caption;
     // PIT-38: a gain from abroad and a loss exclude each other.
     const std::pair<const char*, const char*> exclusive[] = {{"p35", "p36"}, {"p36", "p35"}};
@@ -220,6 +231,40 @@ void PageWindow::endEdit() {
     ed1_->hide();
 }
 
+// Asks for the commit cycle of what the page stored; false when the set could not be written
+// and the edit is open again.
+bool PageWindow::requestCommit() {
+    commitFailed_ = false;
+    emit commitRequested(this);
+    storedEdit_.reset();
+    return !commitFailed_;
+}
+
+void PageWindow::noteRefusal() {
+    if (!refusedJustNow_)
+        QTimer::singleShot(0, this, [this] { refusedJustNow_.reset(); });
+    refusedJustNow_ = ed1_->text();
+}
+
+bool PageWindow::reopenRefusedEdit() {
+    commitFailed_ = true;
+    const auto edit = std::exchange(storedEdit_, std::nullopt);
+    TKVBEditField* field = edit ? findField(edit->first) : nullptr;
+    if (!field)
+        return false;
+    currentField_ = field->Name();
+    openEditor(field, kindOf(*field));
+    ed1_->setText(edit->second);
+    noteRefusal();
+    return true;
+}
+
+// Escape: the field keeps the value it had, and nothing is stored.
+void PageWindow::editCancelled() {
+    if (!currentField_.empty())
+        endEdit();
+}
+
 OpenPage::OpenEdit PageWindow::storeOpenEdit() {
     if (currentField_.empty())
         return OpenEdit::None;
@@ -229,21 +274,30 @@ OpenPage::OpenEdit PageWindow::storeOpenEdit() {
     return OpenEdit::Stored;
 }
 
+void PageWindow::closeEvent(QCloseEvent* event) {
+    const OpenEdit edit = storeOpenEdit();
+    if (edit == OpenEdit::Refused || (edit == OpenEdit::Stored && !requestCommit()))
+        event->ignore();
+    else
+        QScrollArea::closeEvent(event);
+}
+
 void PageWindow::toggleCheckBox(TKVBEditField* field) {
     EditFieldView view(*field);
     ToggleCheckBox(view);
     PageFieldsView page(*this);
     for (const CheckBoxGroup& group : page_.groups)
         ClearGroupMates(page, group.prefix, group.letters, view);
-    emit commitRequested(this);
+    storedEdit_.reset();
+    const bool committed = requestCommit();
     currentField_.clear();
     // PIT-28: a choice of p107b empties the positions that depend on it, and the form is
     // computed again without them.
-    if (page_.className == "TPIT28c" && field->Name() == "p107b") {
+    if (committed && page_.className == "TPIT28c" && field->Name() == "p107b") {
         for (const char* dependent : {"p108", "p109", "p110"})
-            WriteField(dependent, "", objectName().toStdString());
-        load();
-        emit commitRequested(this);
+            if (TKVBEditField* emptied = findField(dependent))
+                emptied->Caption.clear();
+        requestCommit();
     }
 }
 
@@ -254,7 +308,7 @@ void PageWindow::editorExited() {
     if (!storeEdit())
         return;
     endEdit();
-    emit commitRequested(this);
+    requestCommit();
 }
 
 // Tab stores and commits the edit like Enter, then moves the editor on without hiding it, so
@@ -264,7 +318,8 @@ void PageWindow::tabPressed(bool backwards) {
     if (from.empty() || !storeEdit())
         return;
     currentField_.clear();
-    emit commitRequested(this);
+    if (!requestCommit())
+        return;
     const std::string next = NextTabField(page_, from, backwards, [this](const std::string& name) {
         const TKVBEditField* field = findField(name);
         return field && field->ShowHint;

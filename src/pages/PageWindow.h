@@ -7,6 +7,7 @@
 
 #include <QScrollArea>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     // Every field into the window's section.
     void save() override;
     OpenEdit storeOpenEdit() override;
+    bool reopenRefusedEdit() override;
 
     // A click on a field: opens the editor over it, or toggles a check box.
     void clickField(TKVBEditField* field);
@@ -68,13 +70,21 @@ public:
 signals:
     void commitRequested(PageWindow* window);
 
+protected:
+    // The window's own close box: an edit still open is stored and committed first, and when it
+    // is refused or cannot be saved the window stays.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void setUpEditor(const TKVBForm* description);
     void setClickable(std::string_view field, bool clickable, TCursor otherwise);
     void editorExited();
+    void editCancelled();
     void tabPressed(bool backwards);
     bool storeEdit();
     void endEdit();
+    bool requestCommit();
+    void noteRefusal();
     void openEditor(TKVBEditField* field, FieldKind kind);
     void toggleCheckBox(TKVBEditField* field);
 
@@ -87,6 +97,12 @@ private:
     SheetView* sheet_;
     TKVBEdit* ed1_;
     std::string currentField_;
+    // The field and the text of the edit stored last, until its commit is over; and whether
+    // that commit failed.
+    std::optional<std::pair<std::string, QString>> storedEdit_;
+    bool commitFailed_ = false;
+    // The editor's text while the event that refused it (or failed its commit) is handled.
+    std::optional<QString> refusedJustNow_;
 };
 
 // The page's description as the program carries it; nothing for a page not drawn yet.

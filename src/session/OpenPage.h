@@ -25,4 +25,8 @@ public:
     // cycle (the caller runs it). Refused: the text is no value of the field; the editor stays
     // open with it.
     virtual OpenEdit storeOpenEdit() = 0;
+    // The commit of what the page stored last failed, and the page shows its section again: an
+    // edit stored since then opens again with the text typed, so that it is neither lost nor
+    // written without the user. True when one did.
+    virtual bool reopenRefusedEdit() = 0;
 };

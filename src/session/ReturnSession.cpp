@@ -13,6 +13,7 @@
 #include "store/FormInstances.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
+#include "store/StoreError.h"
 #include "transfers/Identification.h"
 
 namespace {
@@ -44,6 +45,17 @@ const FormRow& formOf(const OpenPage& page) {
     return *FormOfSection(page.section());
 }
 
+// Runs an operation the user started; a set file that cannot take its writes ends it (the
+// batch it wrote in is dropped, so memory reads as the file again) and says why.
+template <class Steps> Outcome guarded(Steps steps) {
+    try {
+        steps();
+        return {};
+    } catch (const StoreError& error) {
+        return Outcome::failed(error.what());
+    }
+}
+
 // PIT/B and PIT/ZG belong to a person by their own p1; their identification follows once linked.
 bool ownedByPerson(const OpenPage& page) {
     return page.page().linked;
@@ -56,7 +68,16 @@ ReturnSession::ReturnSession(ReturnView& view)
 
 // ---- the commit cycle ----
 
-void ReturnSession::commit(OpenPage& page) {
+Outcome ReturnSession::commit(OpenPage& page) {
+    try {
+        commitCycle(page);
+        return {};
+    } catch (const StoreError& error) {
+        return failedCommit(page, error.what());
+    }
+}
+
+void ReturnSession::commitCycle(OpenPage& page) {
     StoreBatch batch;
     const bool owned = ownedByPerson(page);
     if (owned)
@@ -101,6 +122,31 @@ bool ReturnSession::spouseMayBeErased(OpenPage& page) {
     return view_.ask(kSpouseQuestion, {kYes, kNo}, 2) == 1;
 }
 
+// The set file holds what it held before the commit: the form is computed again from it (in a
+// batch that is dropped, so nothing is written) for the messages and the availability of the
+// fields, the page shows the file, and the edit that was committed opens again with its text.
+Outcome ReturnSession::failedCommit(OpenPage& page, const std::string& why) {
+    bool fileShown = true;
+    try {
+        {
+            StoreBatch dropped;
+            RecomputeForm(page.section());
+            applyAvailabilityRules();
+        }
+        page.load();
+    } catch (const StoreError&) {
+        fileShown = false; // a file that cannot even be read: the page stays as it is
+    }
+    const bool editKept = page.reopenRefusedEdit();
+    return Outcome::failed(
+        why + (fileShown ? "\n\nZmiana nie została zapisana; formularz pokazuje dane zapisane w "
+                           "pliku."
+                         : "\n\nZmiana nie została zapisana.") +
+        (editKept ? "\nWpisany tekst pozostał w polu: naciśnij Enter, aby zapisać go ponownie, "
+                    "albo ESC, aby zrezygnować ze zmiany."
+                  : ""));
+}
+
 // The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
 // the spouse's, which land in the spouse's fields and never over the taxpayer's.
 bool ReturnSession::propagateIdentification(OpenPage& page) {
@@ -127,29 +173,39 @@ void ReturnSession::recompute(const std::string& section) {
     batch.commit();
 }
 
-void ReturnSession::activate(OpenPage& page) {
-    StoreBatch batch;
-    RecomputeForm(page.section());
-    applyAvailabilityRules();
+Outcome ReturnSession::activate(OpenPage& page) {
+    const Outcome outcome = guarded([&] {
+        StoreBatch batch;
+        RecomputeForm(page.section());
+        applyAvailabilityRules();
+        batch.commit();
+    });
     page.load();
-    batch.commit();
     view_.refresh();
+    return outcome;
 }
 
-bool ReturnSession::commitOpenEdit() {
-    OpenPage* page = view_.activePage();
-    if (!page)
-        return true;
-    switch (page->storeOpenEdit()) {
-    case OpenPage::OpenEdit::Refused:
-        return false;
-    case OpenPage::OpenEdit::Stored:
-        commit(*page);
-        return true;
-    case OpenPage::OpenEdit::None:
-        return true;
+// The active page first; another page holds an open edit only when the user left it while its
+// text was refused or could not be saved, and that text must not be lost either.
+Outcome ReturnSession::commitOpenEdit() {
+    std::vector<OpenPage*> pages = view_.openPages();
+    if (OpenPage* active = view_.activePage()) {
+        std::erase(pages, active);
+        pages.insert(pages.begin(), active);
     }
-    return true;
+    for (OpenPage* page : pages) {
+        switch (page->storeOpenEdit()) {
+        case OpenPage::OpenEdit::Refused:
+            return Outcome::failed("");
+        case OpenPage::OpenEdit::Stored:
+            if (Outcome committed = commit(*page); !committed)
+                return committed;
+            break;
+        case OpenPage::OpenEdit::None:
+            break;
+        }
+    }
+    return {};
 }
 
 void ReturnSession::applyAvailabilityRules() {
@@ -168,25 +224,27 @@ bool ReturnSession::asksWhoseCopy(Form form) const {
     return (form == Form::PITM || form == Form::PITX) && JointTaxation();
 }
 
-void ReturnSession::runFormAction(Form form) {
-    const FormRow& row = FormRowOf(form);
-    const std::string page(row.firstPage);
-    if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] && !SectionExists("PITZa") &&
-        view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
-        return;
-    if (!row.severalCopies) {
-        for (OpenPage* open : view_.openPages())
-            if (open->section() == page) {
-                view_.showInstance(page, page);
-                return;
-            }
-    }
-    if (row.identificationOnOpen) {
-        StoreBatch batch;
-        CopyIdentification(kTheDeclaration, FormIndex(form), "", "", true);
-        batch.commit();
-    }
-    openForm(page);
+Outcome ReturnSession::runFormAction(Form form) {
+    return guarded([&] {
+        const FormRow& row = FormRowOf(form);
+        const std::string page(row.firstPage);
+        if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] && !SectionExists("PITZa") &&
+            view_.ask(kPitZQuestion, {kYes, kNo}, 1) != 1)
+            return;
+        if (!row.severalCopies) {
+            for (OpenPage* open : view_.openPages())
+                if (open->section() == page) {
+                    view_.showInstance(page, page);
+                    return;
+                }
+        }
+        if (row.identificationOnOpen) {
+            StoreBatch batch;
+            CopyIdentification(kTheDeclaration, FormIndex(form), "", "", true);
+            batch.commit();
+        }
+        openForm(page);
+    });
 }
 
 void ReturnSession::openForm(const std::string& firstPage) {
@@ -243,7 +301,7 @@ void ReturnSession::openSavedInstances(const std::string& firstPage,
     }
 }
 
-bool ReturnSession::deleteInstance(OpenPage& page) {
+Outcome ReturnSession::deleteInstance(OpenPage& page) {
     const std::string section = page.section();
     Store& store = Store::instance();
     if (formOf(page).form == Form::PITO &&
@@ -251,20 +309,21 @@ bool ReturnSession::deleteInstance(OpenPage& page) {
         view_.inform("Usunięcie tego załącznika spowodowałoby powstanie luki w numeracji "
                      "załączników.\r\nMożliwe jest usunięcie załącznika PIT/O, oznaczonego "
                      "najwyższym numerem (usuwanie od końca).");
-        return false;
+        return Outcome::failed("");
     }
     if (view_.ask("Czy na pewno chcesz usunąć formularz z zestawu?", {kYes, kNo}, 2) != 1)
-        return false;
-    store.deleteCommand(DataSetPath(), "DELETE", section);
-    return true;
+        return Outcome::failed("");
+    return guarded([&] { store.deleteCommand(DataSetPath(), "DELETE", section); });
 }
 
-std::optional<std::string> ReturnSession::checkWholeReturn() {
-    if (!commitOpenEdit())
-        return std::nullopt;
-    StoreBatch batch;
-    std::string text = CheckWholeReturn();
-    batch.commit();
+Outcome ReturnSession::checkWholeReturn(std::string& text) {
+    if (Outcome stored = commitOpenEdit(); !stored)
+        return stored;
+    const Outcome checked = guarded([&] {
+        StoreBatch batch;
+        text = CheckWholeReturn();
+        batch.commit();
+    });
     reloadAll();
-    return text;
+    return checked;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/FormCatalogue.h"
+#include "session/Outcome.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,10 @@ class ReturnView;
 // The workflow of filling a return, without windows: the commit cycle of an edit, opening,
 // deleting and checking the forms of the open set, and what must be stored before an action
 // reads the set. Questions go to the user through the view.
+//
+// An operation that the user starts returns its Outcome: when the set file cannot take what it
+// wrote (a full disk, a read-only folder), the file keeps what it held, the pages show that, an
+// edit that was being committed stays open in its editor, and the Outcome says why in Polish.
 class ReturnSession {
 public:
     explicit ReturnSession(ReturnView& view);
@@ -19,31 +23,35 @@ public:
     // The commit cycle of an edit stored on the page: save the page, recompute its form, apply
     // the availability rules, copy the identification into the other forms, write the set to
     // disk, refresh, load the page.
-    void commit(OpenPage& page);
-    // Runs the calculation of the form of the section on it and writes the set to disk.
+    Outcome commit(OpenPage& page);
+    // Runs the calculation of the form of the section on it and writes the set to disk; throws
+    // StoreError when the file cannot take it.
     void recompute(const std::string& section);
     // A page window became active: recompute its form, load it, refresh.
-    void activate(OpenPage& page);
-    // Stores and commits the edit open on the active page. False when its text was refused;
-    // the action that asked must not go on.
-    bool commitOpenEdit();
+    Outcome activate(OpenPage& page);
+    // Stores and commits the edit open on the active page, and any other page's. Not done when
+    // a text was refused (the page has said why) or its commit failed; the action that asked
+    // must not go on.
+    Outcome commitOpenEdit();
 
     // Whether the action of PIT/M or PIT/X first asks for the taxpayer's or the spouse's copy.
     bool asksWhoseCopy(Form form) const;
     // A form action once the taxpayer or spouse is chosen: the PIT/Z question, an open window
     // brought to the front, the declaration's identification copied in, then openForm.
-    void runFormAction(Form form);
+    Outcome runFormAction(Form form);
     // Shows the form's instances: the first one created, a new one or a saved one (PIT/B, PIT/O
     // and PIT/ZG ask which).
     void openForm(const std::string& firstPage);
-    // "&Usuń": erases the page's instance after the questions. True when it is gone and its
+    // "&Usuń": erases the page's instance after the questions. Done when it is gone and its
     // window must close.
-    bool deleteInstance(OpenPage& page);
-    // "Sprawdź zeznanie": the messages of every form of the set; nothing when the open edit was
-    // refused.
-    std::optional<std::string> checkWholeReturn();
+    Outcome deleteInstance(OpenPage& page);
+    // "Sprawdź zeznanie": the messages of every form of the set into `text`; not done when the
+    // open edit was refused or the set could not be written.
+    Outcome checkWholeReturn(std::string& text);
 
 private:
+    void commitCycle(OpenPage& page);
+    Outcome failedCommit(OpenPage& page, const std::string& why);
     void applyAvailabilityRules();
     void reloadAll();
     bool propagateIdentification(OpenPage& page);

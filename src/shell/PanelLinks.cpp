@@ -34,7 +34,10 @@ bool FollowPanelLink(const QString& target, PageArea& pages,
     if (correct) {
         QString amount = target.section('#', 1, 1);
         const auto number = ParseNumber(amount.trimmed().toStdString());
-        value = number && *number >= 0 ? amount : QStringLiteral("0");
+        // The allowed amount to the grosz below it: an amount takes two decimals at most.
+        value = number && *number >= 0
+                    ? QString::fromStdString(FormatGeneral(TruncateToDecimals(*number, 2)))
+                    : QStringLiteral("0");
         reference = target.section('#', 2);
     }
     const QString pageName = reference.section('#', 0, 0);

@@ -9,6 +9,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/TFormPrePrint.h"
 #include "session/ReturnSession.h"
+#include "shell/Succeeded.h"
 #include "shell/TFormPrePrintKom.h"
 
 ReturnPrinting::ReturnPrinting(QWidget* window, ReturnSession& session)
@@ -19,16 +20,16 @@ ReturnPrinting::ReturnPrinting(QWidget* window, ReturnSession& session)
 ReturnPrinting::~ReturnPrinting() = default;
 
 void ReturnPrinting::print() {
-    if (!session_.commitOpenEdit())
+    if (!Succeeded(session_.commitOpenEdit()))
         return;
     const int answer = ChoiceBox(QStringLiteral("Czy chcesz sprawdzić całość zeznania "
                                                 "(deklarację główną i załączniki)?"),
                                  QStringLiteral("&TAK"), QStringLiteral("&NIE"));
-    const auto text = session_.checkWholeReturn();
-    if (!text)
+    std::string text;
+    if (!Succeeded(session_.checkWholeReturn(text)))
         return;
     if (answer == 1 &&
-        TFormPrePrintKom(QString::fromStdString(*text), TFormPrePrintKom::Mode::Printing, window_)
+        TFormPrePrintKom(QString::fromStdString(text), TFormPrePrintKom::Mode::Printing, window_)
                 .exec() != QDialog::Accepted)
         return;
     TFormPrePrint choice(window_);

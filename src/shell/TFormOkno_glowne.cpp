@@ -17,6 +17,7 @@
 #include "shell/ProgramLaunch.h"
 #include "shell/ReturnPrinting.h"
 #include "shell/SetArgument.h"
+#include "shell/Succeeded.h"
 #include "shell/TFormHis.h"
 #include "shell/TFormMainToolbar.h"
 #include "shell/TFormPrePrintKom.h"
@@ -82,11 +83,11 @@ TFormOkno_glowne::TFormOkno_glowne(QWidget* parent)
     buildToolbarWindow();
     connect(formActions_, &FormActions::triggered, this, &TFormOkno_glowne::formChosen);
     connect(formActions_, &FormActions::copyChosen, this, [this](Form form) {
-        if (session_.commitOpenEdit())
-            session_.runFormAction(form);
+        if (Succeeded(session_.commitOpenEdit()))
+            Succeeded(session_.runFormAction(form));
     });
     connect(pages_, &PageArea::commitRequested, this,
-            [this](PageWindow* page) { session_.commit(*page); });
+            [this](PageWindow* page) { Succeeded(session_.commit(*page)); });
     connect(pages_, &PageArea::allClosed, this, [this] { formToolbar_->showFor(nullptr); });
     connect(panel_, &MessagesPanel::linkClicked, this, &TFormOkno_glowne::linkClicked);
     connect(startDialog_, &TFormHis::terminationRequested, this,
@@ -156,7 +157,7 @@ void TFormOkno_glowne::startUpdater() {
     if (ChoiceBox(QStringLiteral("Przy aktualizacji programu konieczne jest jego wyłączenie.\r\n"
                                  "Czy kontynuować aktualizację?"),
                   QStringLiteral("&TAK"), QStringLiteral("&NIE")) == 1 &&
-        session_.commitOpenEdit() && StartUpdater())
+        Succeeded(session_.commitOpenEdit()) && StartUpdater())
         close();
 }
 
@@ -184,7 +185,7 @@ void TFormOkno_glowne::startUp() {
 // Another set becomes current only after the edit open in this one is stored here; while the
 // start dialog chooses and the old windows close, nothing of the old set is read or written.
 void TFormOkno_glowne::switchSets() {
-    if (!session_.commitOpenEdit())
+    if (!Succeeded(session_.commitOpenEdit()))
         return;
     leavingSet_ = true;
     const bool chosen = startDialog_->exec() == QDialog::Accepted;
@@ -220,18 +221,18 @@ void TFormOkno_glowne::pageActivated(PageWindow* window) {
     if (constructing() || leavingSet_)
         return;
     formToolbar_->showFor(window);
-    session_.activate(*window);
+    Succeeded(session_.activate(*window));
 }
 
 void TFormOkno_glowne::switchPage(char letter) {
     PageWindow* active = activePageWindow();
-    if (active && session_.commitOpenEdit() && pages_->replacePage(active, letter))
+    if (active && Succeeded(session_.commitOpenEdit()) && pages_->replacePage(active, letter))
         formToolbar_->checkTab(letter);
 }
 
 void TFormOkno_glowne::closeActivePage() {
     PageWindow* active = activePageWindow();
-    if (!active || !session_.commitOpenEdit())
+    if (!active || !Succeeded(session_.commitOpenEdit()))
         return;
     pages_->close(active);
     clearMessages();
@@ -248,7 +249,7 @@ void TFormOkno_glowne::closePageWindows() {
 }
 
 void TFormOkno_glowne::closeAllPages() {
-    if (!session_.commitOpenEdit())
+    if (!Succeeded(session_.commitOpenEdit()))
         return;
     closePageWindows();
     setOpened();
@@ -257,17 +258,18 @@ void TFormOkno_glowne::closeAllPages() {
 
 void TFormOkno_glowne::deleteActivePage() {
     PageWindow* active = activePageWindow();
-    if (active && session_.commitOpenEdit() && session_.deleteInstance(*active))
+    if (active && Succeeded(session_.commitOpenEdit()) &&
+        Succeeded(session_.deleteInstance(*active)))
         pages_->close(active);
 }
 
 void TFormOkno_glowne::formChosen(Form form) {
-    if (!session_.commitOpenEdit())
+    if (!Succeeded(session_.commitOpenEdit()))
         return;
     if (session_.asksWhoseCopy(form))
         formActions_->popUpWhoseCopy(form, *toolbar_);
     else
-        session_.runFormAction(form);
+        Succeeded(session_.runFormAction(form));
 }
 
 // ---- messages panel ----
@@ -295,7 +297,7 @@ void TFormOkno_glowne::refresh() {
 }
 
 void TFormOkno_glowne::checkCurrentForm() {
-    if (!activePageWindow() || !session_.commitOpenEdit())
+    if (!activePageWindow() || !Succeeded(session_.commitOpenEdit()))
         return;
     refreshNeeded_ = true;
     refresh();
@@ -310,8 +312,9 @@ void TFormOkno_glowne::linkClicked(const QString& target) {
 // ---- checking, printing, the simulator ----
 
 void TFormOkno_glowne::checkWholeReturn() {
-    if (const auto text = session_.checkWholeReturn())
-        TFormPrePrintKom(fromStd(*text), TFormPrePrintKom::Mode::Checking, this).exec();
+    std::string text;
+    if (Succeeded(session_.checkWholeReturn(text)))
+        TFormPrePrintKom(fromStd(text), TFormPrePrintKom::Mode::Checking, this).exec();
 }
 
 void TFormOkno_glowne::openSimulator() {
@@ -331,7 +334,7 @@ void TFormOkno_glowne::openSimulator() {
 }
 
 void TFormOkno_glowne::closeEvent(QCloseEvent* event) {
-    if (!session_.commitOpenEdit()) {
+    if (!Succeeded(session_.commitOpenEdit())) {
         event->ignore();
         return;
     }

@@ -126,6 +126,12 @@ QLabel* TFormRazemOsobno::result(const QString& name) const {
 }
 
 void TFormRazemOsobno::recalculate() {
+    // An amount that will be refused computes nothing: the results stay those of the last
+    // amounts taken.
+    for (const char* name :
+         {"Przychod1", "Odliczenia1", "Odliczenia11", "Przychod2", "Odliczenia2", "Odliczenia22"})
+        if (!input(QString::fromLatin1(name))->refusal().isEmpty())
+            return;
     JointOrSeparateInput in;
     in.revenue1 = input("Przychod1")->value();
     in.incomeDeductions1 = input("Odliczenia1")->value();

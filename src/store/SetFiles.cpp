@@ -5,6 +5,7 @@
 #include "store/RegularFile.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
+#include "store/WriteProblem.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -100,9 +101,10 @@ std::string SetFileProblem(const std::string& setPath) {
 void CreateSaveFolder(const std::string& saveFolder) {
     std::error_code error;
     fs::create_directories(saveFolder, error);
-    if (!fs::is_directory(saveFolder, error))
-        throw StoreError("Unable to write to " +
-                         fs::absolute(saveFolder).lexically_normal().string());
+    if (!fs::is_directory(saveFolder))
+        throw StoreError("Nie można utworzyć folderu " +
+                         fs::absolute(saveFolder).lexically_normal().string() + ": " +
+                         WriteProblem(error ? error.value() : EEXIST) + ".");
 }
 
 std::string ReadVersionDate(const std::string& folder, const std::string& fileName) {

@@ -4,6 +4,7 @@
 #include "store/FileLocks.h"
 #include "store/StoreError.h"
 #include "store/Windows1250.h"
+#include "store/WriteProblem.h"
 
 #include <filesystem>
 
@@ -238,7 +239,7 @@ void Store::commitDirty() {
 void Store::commit(const std::string& key, Entry& e) {
     const FileWriteLock lock(key);
     if (!lock.held())
-        throw StoreError("Unable to write to " + key);
+        throw StoreError(NotWrittenText(key, errno));
     FileContent now = ReadRegularFile(key);
     if (now.status == FileContent::Status::Failed)
         throw unreadable(key, now.reason);
@@ -254,7 +255,7 @@ void Store::commit(const std::string& key, Entry& e) {
     }
     std::string bytes = e.document.bytes();
     if (!ReplaceFileDurably(key, bytes))
-        throw StoreError("Unable to write to " + key);
+        throw StoreError(NotWrittenText(key, errno));
     e.readBytes = std::move(bytes);
     e.stamp = StampOf(key);
     e.changes.clear();

@@ -20,7 +20,7 @@
 // A missing file reads as empty. A file that exists but cannot be read (no permission, a FIFO,
 // a folder, a read error) throws StoreError ("Nie można odczytać pliku <full path>: <reason>.")
 // on every access, and nothing is ever written over it. A failed commit throws StoreError
-// ("Unable to write to <full path>") and leaves memory reading as the file on disk.
+// ("Nie można zapisać pliku <full path>: <why>.") and leaves memory reading as the file on disk.
 // Names and values are UTF-8; files are Windows-1250.
 class Store {
 public:

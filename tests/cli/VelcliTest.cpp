@@ -174,7 +174,7 @@ TEST_F(VelcliTest, FailuresExitWith1AndSayWhy) {
     ::chmod(set.c_str(), 0444);
     r = velcli({"set", set, "MAIN", "VER", "06"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Unable to write to " + set + "\n");
+    EXPECT_EQ(r.err, "Nie można zapisać pliku " + set + ": brak prawa zapisu.\n");
     EXPECT_EQ(ReadBytes(set), "[MAIN]\r\nPIT=PIT37\r\n");
 }
 

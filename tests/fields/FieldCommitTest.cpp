@@ -6,30 +6,44 @@
 
 namespace {
 
-TEST(FieldCommitTest, CaptionsByKindRangeAndConversion) {
+TEST(FieldCommitTest, CaptionsByKindAndTheValuesAFieldRefuses) {
+    const std::string restore = "\nNaciśnij ESC, aby przywrócić poprzednią wartość.";
+    const std::string notANumber = "„12%” nie jest liczbą." + restore;
+    const std::string negative = "W tej pozycji nie wpisuje się wartości ujemnych." + restore;
+    const std::string decimals =
+        "Kwotę wpisuje się z dokładnością do 1 grosza: najwyżej dwie cyfry po przecinku." + restore;
+    const std::string tooLarge =
+        "Wpisana liczba przekracza największą wartość, jaką mieści to pole (2000000000)." + restore;
     struct Case {
         FieldKind kind;
         const char* text;
         const char* noValue;
+        const char* shown;
         std::optional<std::string> caption;
+        std::string error;
     } cases[] = {
-        {FieldKind::Text, " kowalski ", "", " kowalski "},
-        {FieldKind::Amount, "2000000000,00", "0,00", "2000000000,00"},
-        {FieldKind::Amount, "2000000001,00", "0,00", "0,00"},
-        {FieldKind::Amount, "-2000000000,1", "0,00", "0,00"},
-        {FieldKind::Amount, "-1999999999,99", "0,00", "-1999999999,99"},
-        {FieldKind::Amount, "   ", "0,00", "0,00"},
-        {FieldKind::Amount, "", "", ""},
-        {FieldKind::WholeNumber, "12", "0", "12"},
-        {FieldKind::WholeNumber, "12%", "0", std::nullopt},
-        {FieldKind::WholeNumber, "12.5", "0", std::nullopt},
+        {FieldKind::Text, " kowalski ", "", "", " kowalski ", ""},
+        {FieldKind::Amount, "2000000000,00", "0,00", "0,00", "2000000000,00", ""},
+        {FieldKind::Amount, "12,35", "0,00", "0,00", "12,35", ""},
+        {FieldKind::Amount, "   ", "0,00", "5,00", "0,00", ""},
+        {FieldKind::Amount, "", "", "5,00", "", ""},
+        {FieldKind::Amount, "2000000001,00", "0,00", "0,00", std::nullopt, tooLarge},
+        {FieldKind::Amount, "99999999999,00", "0,00", "0,00", std::nullopt, tooLarge},
+        {FieldKind::Amount, "12,345", "0,00", "0,00", std::nullopt, decimals},
+        {FieldKind::Amount, "0,001", "0,00", "0,00", std::nullopt, decimals},
+        {FieldKind::Amount, "-5,00", "0,00", "0,00", std::nullopt, negative},
+        {FieldKind::WholeNumber, "12", "0", "0", "12", ""},
+        {FieldKind::WholeNumber, "2006", "2006", "2006", "2006", ""},
+        {FieldKind::WholeNumber, "-5", "0", "0", std::nullopt, negative},
+        {FieldKind::WholeNumber, "99999999999", "0", "0", std::nullopt, tooLarge},
+        {FieldKind::WholeNumber, "12%", "0", "0", std::nullopt, notANumber},
+        // What the field shows already was not typed: a calculation may have written it.
+        {FieldKind::Amount, "-120,00", "0,00", "-120,00", "-120,00", ""},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(CommittedCaption(c.kind, c.text, c.noValue, error), c.caption) << c.text;
-        if (!c.caption) {
-            EXPECT_EQ(error, "'" + std::string(c.text) + "' is not a valid floating point value");
-        }
+        EXPECT_EQ(CommittedCaption(c.kind, c.text, c.noValue, c.shown, error), c.caption) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
     }
 }
 

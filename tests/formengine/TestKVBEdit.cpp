@@ -126,10 +126,11 @@ private slots:
                                                 << ""
                                                 << "12"
                                                 << "12,00";
-        QTest::newRow("amount: rounded half away from zero") << Float << 2 << none << ""
-                                                             << "2,125"
-                                                             << "2,125"
-                                                             << "2,13";
+        QTest::newRow("amount: more decimals than kept stay as typed, never rounded")
+            << Float << 2 << none << ""
+            << "2,125"
+            << "2,125"
+            << "2,125";
         QTest::newRow("amount: comma typed over the selected amount")
             << Float << 2 << none << "0,00"
             << ",5"
@@ -152,14 +153,14 @@ private slots:
                                            << "12{Bs}3"
                                            << "13"
                                            << "13,00";
-        QTest::newRow("amount: Escape empties") << Float << 2 << none << "12,5"
-                                                << "{End}{Esc}"
-                                                << ""
-                                                << "0,00";
+        QTest::newRow("amount: Escape gives back the text entered") << Float << 2 << none << "12,5"
+                                                                    << "{End}9{Esc}"
+                                                                    << "12,5"
+                                                                    << "12,50";
         QTest::newRow("amount: typing after Escape") << Float << 2 << none << "12,5"
-                                                     << "{End}{Esc}7"
-                                                     << "7"
-                                                     << "7,00";
+                                                     << "{End}9{Esc}7"
+                                                     << "12,57"
+                                                     << "12,57";
 
         QTest::newRow("whole number: 12% kept") << Integer << 0 << none << ""
                                                 << "12%"
@@ -297,10 +298,10 @@ private slots:
                                        << "{End}  "
                                        << "ab  "
                                        << "ab";
-        QTest::newRow("text: Escape empties") << String << 0 << none << "abc"
-                                              << "{End}{Esc}"
-                                              << ""
-                                              << "";
+        QTest::newRow("text: Escape gives back the text entered") << String << 0 << none << "abc"
+                                                                  << "{End}d{Esc}"
+                                                                  << "abc"
+                                                                  << "abc";
     }
     void keysAreFilteredAndTheTextNormalisedOnLeaving() {
         QFETCH(TEditTypes, type);
@@ -497,16 +498,19 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("1,50"));
     }
 
-    void escapeEmptiesWithoutLeavingADialog() {
+    void escapeGivesBackTheTextWithoutLeavingADialog() {
         QDialog dialog;
         auto* dialogEdit = new TKVBEdit(&dialog);
         dialogEdit->setEditType(Float);
+        dialogEdit->setText(QStringLiteral("5,00"));
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         dialogEdit->setFocus();
         QSignalSpy exits(dialogEdit, &TKVBEdit::exited);
+        QSignalSpy cancels(dialogEdit, &TKVBEdit::cancelled);
         typeKeys(dialogEdit, QStringLiteral("12{Esc}"));
-        QCOMPARE(dialogEdit->text(), QString());
+        QCOMPARE(dialogEdit->text(), QStringLiteral("5,00"));
+        QCOMPARE(cancels.count(), 1);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialogEdit->hasFocus());
         QCOMPARE(exits.count(), 0);

@@ -342,7 +342,7 @@ private slots:
             QFAIL("a canvas without a page list");
         } catch (const std::runtime_error& error) {
             QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("KVBPrinter could not assign the Canvas"));
+                     QStringLiteral("Nie można przygotować strony wydruku: brak listy stron."));
         }
     }
 

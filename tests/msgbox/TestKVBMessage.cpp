@@ -176,11 +176,11 @@ private slots:
             << std::make_exception_ptr(DateEditError())
             << "Błędnie wprowadzona data.\n\rNaciśnij ESC aby przywrócić poprzednią." << 10;
         QTest::newRow("conversion")
-            << std::make_exception_ptr(ConvertError("'1.5' is not a valid floating point value"))
-            << "Błędnie wprowadzona wartość.\n\r'1.5' is not a valid floating point value" << 10;
-        QTest::newRow("other") << std::make_exception_ptr(
-                                      std::runtime_error("Unable to write to /tmp/a.ini"))
-                               << "Unable to write to /tmp/a.ini" << 0;
+            << std::make_exception_ptr(ConvertError("„1.5” nie jest liczbą."))
+            << "Błędnie wprowadzona wartość.\n\r„1.5” nie jest liczbą." << 10;
+        QTest::newRow("other") << std::make_exception_ptr(std::runtime_error(
+                                      "Nie można zapisać pliku /tmp/a.ini: brak miejsca na dysku."))
+                               << "Nie można zapisać pliku /tmp/a.ini: brak miejsca na dysku." << 0;
         QTest::newRow("other, Polish message")
             << std::make_exception_ptr(std::out_of_range("Zły numer załącznika"))
             << "Zły numer załącznika" << 0;

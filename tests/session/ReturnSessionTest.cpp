@@ -1,5 +1,6 @@
 #include "session/ReturnSession.h"
 #include "DataSetFixture.h"
+#include "SmallFileSystem.h"
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "calc/WholeReturnCheck.h"
@@ -17,9 +18,11 @@
 #include <unistd.h>
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -56,8 +59,12 @@ public:
         if (refuseEdit)
             return OpenEdit::Refused;
         fields[openEdit->first] = openEdit->second;
-        openEdit.reset();
+        storedEdit = std::exchange(openEdit, std::nullopt);
         return OpenEdit::Stored;
+    }
+    bool reopenRefusedEdit() override {
+        openEdit = std::exchange(storedEdit, std::nullopt);
+        return openEdit.has_value();
     }
     bool hasField(std::string_view field) const override {
         return fields.contains(std::string(field));
@@ -76,6 +83,7 @@ public:
     std::map<std::string, std::string> fields;
     std::set<std::string> unavailable;
     std::optional<std::pair<std::string, std::string>> openEdit; // field, text typed
+    std::optional<std::pair<std::string, std::string>> storedEdit;
     bool refuseEdit = false;
 
 private:
@@ -341,13 +349,100 @@ TEST_F(ReturnSessionTest, TheWholeReturnCheckStoresTheOpenEditFirst) {
     openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP8A=[X]\r\n");
     session.runFormAction(Form::PIT37);
     user.page("PIT37a").openEdit = {{"p33", "500,00"}};
-    const auto text = session.checkWholeReturn();
-    ASSERT_TRUE(text);
+    std::string text;
+    ASSERT_TRUE(session.checkWholeReturn(text));
     EXPECT_EQ(key("PIT37a", "P33"), "500,00");
     EXPECT_EQ(key("PIT37a", "P35"), "500,00");
     user.page("PIT37a").openEdit = {{"p33", "12%"}};
     user.page("PIT37a").refuseEdit = true;
-    EXPECT_FALSE(session.checkWholeReturn());
+    EXPECT_FALSE(session.checkWholeReturn(text));
+}
+
+// A set file that cannot take a commit keeps what it held; the page shows that, the edit stays
+// open with what was typed, and whatever needs the edit stored (closing the page, another
+// action) does not go on until it is written or given up.
+TEST_F(ReturnSessionTest, ACommitTheFileCannotTakeKeepsTheFileThePageAndTheTypedText) {
+    enum class Problem { ReadOnlyFile, ReadOnlyFolder, FullDisk };
+    struct Case {
+        const char* name;
+        Problem problem;
+        const char* why;
+    } cases[] = {
+        {"read-only set file", Problem::ReadOnlyFile, "brak prawa zapisu"},
+        {"read-only folder", Problem::ReadOnlyFolder,
+         ::geteuid() == 0 ? "dysk jest tylko do odczytu" : "brak prawa zapisu"},
+        {"full disk", Problem::FullDisk, "brak miejsca na dysku"},
+    };
+    const std::string before = "[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP6A=[X]\r\nP8A=[X]\r\n"
+                               "P33=100,00\r\nP35=100,00\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallFileSystem folder(SaveFolder());
+        if (c.problem == Problem::ReadOnlyFolder && !folder.canMakeReadOnly())
+            GTEST_SKIP() << "root writes into any folder but a read-only file system, and "
+                            "mounting one was not allowed here";
+        if (c.problem == Problem::FullDisk && !folder.canFill())
+            GTEST_SKIP() << "a full disk needs a small file system of its own, which only root "
+                            "may mount";
+        writeSet(before);
+        SetDeclarationKind(Declaration::PIT37);
+        user.pages.clear();
+        ASSERT_TRUE(session.runFormAction(Form::PIT37));
+        PageOnPaper& pit37 = user.page("PIT37a");
+        if (c.problem == Problem::ReadOnlyFile) {
+            ASSERT_EQ(::chmod(DataSetPath().c_str(), 0444), 0);
+        }
+        if (c.problem == Problem::ReadOnlyFolder) {
+            ASSERT_TRUE(folder.makeReadOnly());
+        }
+        if (c.problem == Problem::FullDisk)
+            folder.fill();
+
+        pit37.openEdit = {{"p33", "2500,00"}};
+        const Outcome failed = session.commitOpenEdit();
+        EXPECT_FALSE(failed);
+        const std::string path = std::filesystem::absolute(DataSetPath()).lexically_normal();
+        EXPECT_EQ(failed.why().substr(0, failed.why().find('\n')),
+                  "Nie można zapisać pliku " + path + ": " + c.why + ".");
+        EXPECT_NE(failed.why().find("Zmiana nie została zapisana"), std::string::npos);
+        EXPECT_EQ(ReadBytes(DataSetPath()), before);
+        EXPECT_EQ(pit37.fields["p33"], "100,00") << "the page shows the file";
+        ASSERT_TRUE(pit37.openEdit);
+        EXPECT_EQ(*pit37.openEdit, (std::pair<std::string, std::string>{"p33", "2500,00"}));
+        EXPECT_EQ(key("PIT37a", "P33"), "100,00") << "memory reads as the file";
+        EXPECT_EQ(key("PIT37a", "P35"), "100,00");
+
+        EXPECT_FALSE(session.commitOpenEdit()) << "closing the page must not drop the text";
+        user.active = nullptr; // nor closing the program from another window
+        EXPECT_FALSE(session.commitOpenEdit());
+        user.active = &pit37;
+        EXPECT_EQ(ReadBytes(DataSetPath()), before);
+        ASSERT_TRUE(pit37.openEdit);
+
+        ::chmod(DataSetPath().c_str(), 0644);
+        folder.empty();
+        ASSERT_TRUE(folder.makeWritable());
+        EXPECT_TRUE(session.commitOpenEdit()) << "once the file takes it, the same text is saved";
+        EXPECT_FALSE(pit37.openEdit);
+        EXPECT_EQ(Store::instance().readKey(DataSetPath(), "PIT37a", "P35", ""), "2500,00");
+        EXPECT_NE(ReadBytes(DataSetPath()).find("P35=2500,00"), std::string::npos);
+    }
+}
+
+TEST_F(ReturnSessionTest, ACheckBoxTheFileCannotTakeShowsTheFileAgain) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\n");
+    ASSERT_TRUE(session.runFormAction(Form::PIT37));
+    PageOnPaper& pit37 = user.page("PIT37a");
+    const std::string before = ReadBytes(DataSetPath());
+    ASSERT_EQ(::chmod(DataSetPath().c_str(), 0444), 0);
+    pit37.fields["p6a"] = "[  ]";
+    pit37.fields["p6b"] = "[X]";
+    const Outcome failed = session.commit(pit37);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.why().find("Wpisany tekst"), std::string::npos) << "no edit to keep";
+    EXPECT_EQ(pit37.fields["p6a"], "[X]");
+    EXPECT_EQ(pit37.fields["p6b"], "");
+    EXPECT_EQ(ReadBytes(DataSetPath()), before);
 }
 
 // ---- the return stays one document ----

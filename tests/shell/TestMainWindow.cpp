@@ -175,8 +175,9 @@ private slots:
         type(a, "p5", "12%");
         QCOMPARE(boxes.calls.size(), 1);
         QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja - Błąd"));
-        QCOMPARE(boxes.calls[0].text, QStringLiteral("Błędnie wprowadzona wartość.\n\r'12%' is "
-                                                     "not a valid floating point value"));
+        QCOMPARE(boxes.calls[0].text,
+                 QStringLiteral("Błędnie wprowadzona wartość.\n\r„12%” nie jest liczbą.\n"
+                                "Naciśnij ESC, aby przywrócić poprzednią wartość."));
         QVERIFY(a->editor()->isVisible());
         QCOMPARE(a->currentField(), std::string("p5"));
         QCOMPARE(key("PIT37a", "P5"), std::string("(brak)"));
@@ -184,12 +185,18 @@ private slots:
 
     void tabWalksAndCommits() {
         startWithNewSet("rbPit37", "rb6a");
+        auto& boxes = ScriptedDialogPresenter::install();
         QVERIFY(openPit37('b'));
         PageWindow* b = page("PIT37a");
         clickField(b, "p33");
         QTest::keyClicks(b->editor(), "2000000001");
         QTest::keyClick(b->editor(), Qt::Key_Tab);
-        QCOMPARE(key("PIT37a", "P33"), std::string("0,00")); // out of range: NoValue
+        QCOMPARE(boxes.calls.size(), 1); // out of range: refused, and Tab stays
+        QCOMPARE(b->currentField(), std::string("p33"));
+        b->editor()->selectAll();
+        QTest::keyClicks(b->editor(), "2000000000");
+        QTest::keyClick(b->editor(), Qt::Key_Tab);
+        QCOMPARE(key("PIT37a", "P33"), std::string("2000000000,00"));
         QCOMPARE(b->currentField(), std::string("p34"));
         QTest::keyClicks(b->editor(), "5");
         QTest::keyClick(b->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -544,6 +551,8 @@ private slots:
         QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("0"));
         window->linkClicked("popraw#1234,5#PIT37b#P87");
         QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("1234,5"));
+        window->linkClicked("popraw#185,1855#PIT37b#P87"); // a limit below the next grosz
+        QCOMPARE(page("PIT37a")->editor()->text(), QStringLiteral("185,18"));
 
         window->linkClicked("PIT37a#P6"); // a check box comes forward untouched
         QTRY_VERIFY(page("PIT37a")->page().letter == 'a');

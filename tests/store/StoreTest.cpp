@@ -144,11 +144,11 @@ TEST_F(StoreTest, BatchEndedWithoutCommitLeavesMemoryAsTheDisk) {
     EXPECT_EQ(store.readKey(set, "PIT37a", "P60", "brak"), "brak");
 }
 
-TEST_F(StoreTest, FailedCommitRaisesUnableToWriteAndRollsMemoryBack) {
+TEST_F(StoreTest, FailedCommitSaysWhyInPolishAndRollsMemoryBack) {
     store.writeKey(set, "PIT37a", "P58", "100,00");
     ::chmod(set.c_str(), 0444);
     const std::string fullPath = std::filesystem::absolute(set).lexically_normal().string();
-    expectWriteError("Unable to write to " + fullPath, [&] {
+    expectWriteError("Nie można zapisać pliku " + fullPath + ": brak prawa zapisu.", [&] {
         StoreBatch batch;
         store.writeKey(set, "PIT37a", "P58", "200,00");
         store.writeKey(set, "PIT37a", "P59", "1,00");
@@ -159,7 +159,8 @@ TEST_F(StoreTest, FailedCommitRaisesUnableToWriteAndRollsMemoryBack) {
     EXPECT_EQ(ReadBytes(set), "[PIT37a]\r\nP58=100,00\r\n");
 
     const std::string inMissingFolder = folder.file("SAVE/2.ip6");
-    expectWriteError("Unable to write to " + folder.path() + "SAVE/2.ip6",
+    expectWriteError("Nie można zapisać pliku " + folder.path() +
+                         "SAVE/2.ip6: nie ma folderu, w którym miałby się znaleźć.",
                      [&] { store.writeKey(inMissingFolder, "MAIN", "PIT", "PIT37"); });
     EXPECT_EQ(store.readKey(inMissingFolder, "MAIN", "PIT", "brak"), "brak");
 }
