@@ -180,9 +180,12 @@ Outcome ReturnSession::activate(OpenPage& page) {
         applyAvailabilityRules();
         batch.commit();
     });
-    page.load();
-    view_.refresh();
-    return outcome;
+    // A file that cannot be read at all cannot be shown either: the page keeps what it shows.
+    const Outcome shown = guarded([&] {
+        page.load();
+        view_.refresh();
+    });
+    return outcome ? shown : outcome;
 }
 
 // The active page first; another page holds an open edit only when the user left it while its

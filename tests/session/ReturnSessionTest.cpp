@@ -863,22 +863,16 @@ TEST_F(ReturnSessionTest, AnUnreadableSetFailsWithTheReasonAndIsNeverWritten) {
             "Nie można odczytać pliku " + DataSetPath() + ": " + c.reason + ".";
 
         pit37.openEdit = {{"p33", "500,00"}};
-        try {
-            session.commitOpenEdit();
-            ADD_FAILURE() << c.name << ": the commit went through";
-        } catch (const StoreError& error) {
-            EXPECT_EQ(std::string(error.what()), failure) << c.name;
-        }
+        const Outcome commit = session.commitOpenEdit();
+        EXPECT_FALSE(commit.done()) << c.name << ": the commit went through";
+        EXPECT_TRUE(commit.why().starts_with(failure)) << c.name << ": " << commit.why();
         EXPECT_EQ(stateOf(DataSetPath()), before) << c.name;
 
         user.pages.clear();
         user.active = nullptr;
-        try {
-            session.runFormAction(Form::PIT37);
-            ADD_FAILURE() << c.name << ": the form opened";
-        } catch (const StoreError& error) {
-            EXPECT_EQ(std::string(error.what()), failure) << c.name;
-        }
+        const Outcome opened = session.runFormAction(Form::PIT37);
+        EXPECT_FALSE(opened.done()) << c.name << ": the form opened";
+        EXPECT_EQ(opened.why(), failure) << c.name;
         EXPECT_EQ(stateOf(DataSetPath()), before) << c.name;
         EXPECT_EQ(user.active, nullptr) << c.name;
     }
