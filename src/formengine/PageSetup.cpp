@@ -3,6 +3,7 @@
 #include "formengine/TKVBPrinter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrinter>
@@ -93,7 +94,7 @@ void SetPrinterPageLayout(const QPageLayout& layout) {
 QString PageSetupFile() {
     const QString folder =
         Folder().isEmpty() ? QCoreApplication::applicationDirPath() : Folder();
-    return folder + QStringLiteral("/drukarka.ini");
+    return QDir(folder).filePath(QStringLiteral("drukarka.ini"));
 }
 
 void UsePageSetupFolder(const QString& folder) {

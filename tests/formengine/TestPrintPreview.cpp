@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "TempFolder.h"
 #include "formengine/MagnifierCursors.h"
+#include "formengine/PageSetup.h"
 #include "formengine/TKVBPodglad.h"
 #include "formengine/TKVBPrinter.h"
 #include "formengine/TPrevForm.h"
@@ -162,6 +163,7 @@ private:
 private slots:
     void init() {
         folder_ = std::make_unique<TempFolder>();
+        UsePageSetupFolder(QString::fromStdString(folder_->path()));
         reports_.clear();
         std::vector<TKVBReport*> reports;
         for (const char* title : {"PIT_37_1/3", "PIT_37_2/3", "PIT_37_3/3"}) {
