@@ -2,6 +2,7 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/ValuesTooLong.h"
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
@@ -55,6 +56,10 @@ std::string CheckWholeReturn() {
         collected += collectedMessages(list);
     }
     MessageList() = remembered;
+    for (const std::string& tooLong : ValuesTooLongMessages()) {
+        collected += (collected.empty() ? "" : "\r\n") + tooLong;
+        ++total;
+    }
     if (total > 0)
         return "<color=clRed><b>W zeznaniu występują błędy - liczba komunikatów (błędów):</b> " +
                std::to_string(total) + "<br>" + std::string(kNote) + "<br>" + collected;

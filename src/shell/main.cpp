@@ -3,6 +3,7 @@
 #include "msgbox/PolishQtTranslations.h"
 #include "msgbox/ProgramNotices.h"
 #include "msgbox/VelunorApplication.h"
+#include "printing/FindValuesTooLong.h"
 #include "shell/ProgramStyle.h"
 #include "shell/TFormOkno_glowne.h"
 #include "shell/TSplashScreen.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     ProgramNotices(); // the exception handler, before the first window
+    SetValuesTooLongFinder(FindValuesTooLong); // "Sprawdź zeznanie" names values cut on paper
     try {
         CreateSaveFolder(SaveFolder());
     } catch (const std::exception&) {
