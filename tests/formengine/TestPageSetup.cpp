@@ -2,6 +2,7 @@
 // process, which a restart finds again, and printing and the PDF centre every sheet by it.
 #include "PageTestSupport.h"
 #include "PdfText.h"
+#include "RunProgram.h"
 #include "TempFolder.h"
 #include "formengine/PageSetup.h"
 #include "formengine/PdfExport.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -173,6 +175,16 @@ private slots:
         QCOMPARE(restarted.pageSize().id(), QPageSize::A4);
         QCOMPARE(qRound(restarted.margins(QPageLayout::Millimeter).top()), 15);
         QCOMPARE(restarted.margins(QPageLayout::Millimeter), chosen.margins(QPageLayout::Millimeter));
+
+        // velcli started from the same folder prints on the paper chosen.
+        const std::string velcli = program.file("velcli");
+        std::filesystem::copy_file(VELCLI_PROGRAM, velcli);
+        const std::string pdf = program.file("zeznanie.pdf");
+        const ProgramResult run =
+            RunProgram(velcli, {"pdf", std::string(DOCS_FOLDER) + "/przyklad-pit37.ip6", pdf});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromStdString(PdfInfo(pdf, "Page size")),
+                 QStringLiteral("842 x 595 pts (A4)"));
     }
 
     void aDamagedSetUpFileGivesTheDefault() {
