@@ -51,9 +51,9 @@ QPageLayout StoredLayout() {
     if (!sensible)
         return DefaultLayout();
     const QPageSize size(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-    QPageLayout layout = FullPage(QPageLayout(
-        size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-        QPageLayout::Millimeter));
+    QPageLayout layout =
+        FullPage(QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(), QPageLayout::Millimeter));
     layout.setMargins(margins);
     return layout;
 }
@@ -92,8 +92,7 @@ void SetPrinterPageLayout(const QPageLayout& layout) {
 }
 
 QString PageSetupFile() {
-    const QString folder =
-        Folder().isEmpty() ? QCoreApplication::applicationDirPath() : Folder();
+    const QString folder = Folder().isEmpty() ? QCoreApplication::applicationDirPath() : Folder();
     return QDir(folder).filePath(QStringLiteral("drukarka.ini"));
 }
 
@@ -118,9 +117,9 @@ QPageLayout PrintableLayout(const QPageLayout& layout, const QPrinter& printer) 
     const QMarginsF least = border.minimumMargins();
     QPageLayout printable = FullPage(layout);
     printable.setUnits(QPageLayout::Millimeter);
-    printable.setMargins(QMarginsF(std::max(set.left(), least.left()), std::max(set.top(), least.top()),
-                                   std::max(set.right(), least.right()),
-                                   std::max(set.bottom(), least.bottom())));
+    printable.setMargins(
+        QMarginsF(std::max(set.left(), least.left()), std::max(set.top(), least.top()),
+                  std::max(set.right(), least.right()), std::max(set.bottom(), least.bottom())));
     return printable;
 }
 
@@ -137,8 +136,8 @@ bool EditPageSetup(QWidget* parent) {
 QRectF SheetOnPaper(const QPageLayout& layout, const QSizeF& sheet, const QRectF& ink, double dpi) {
     const QRectF drawn = ink.isEmpty() ? QRectF(QPointF(), sheet) : ink;
     const QRectF inkMM(drawn.topLeft() / kSheetPixelsPerMM, drawn.size() / kSheetPixelsPerMM);
-    const QRectF room =
-        layout.fullRect(QPageLayout::Millimeter).marginsRemoved(layout.margins(QPageLayout::Millimeter));
+    const QRectF room = layout.fullRect(QPageLayout::Millimeter)
+                            .marginsRemoved(layout.margins(QPageLayout::Millimeter));
     double scale = 1.0;
     if (inkMM.width() > 0 && inkMM.height() > 0)
         scale = std::min({1.0, room.width() / inkMM.width(), room.height() / inkMM.height()});

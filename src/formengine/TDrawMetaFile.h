@@ -2,8 +2,8 @@
 
 #include "formengine/KVBCanvas.h"
 
-#include <QSize>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 
 #include <vector>

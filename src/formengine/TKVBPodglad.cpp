@@ -143,7 +143,8 @@ void TKVBPodglad::relayout() {
         const QSizeF mm = paper().fullRect(QPageLayout::Millimeter).size();
         const int width = int(mm.width() * 96 / 25.4);
         const int height = int(mm.height() * 96 / 25.4);
-        pageBox_->resize(RoundHalfEven(width * zoom_ / 100.0), RoundHalfEven(height * zoom_ / 100.0));
+        pageBox_->resize(RoundHalfEven(width * zoom_ / 100.0),
+                         RoundHalfEven(height * zoom_ / 100.0));
         if (std::ranges::find(kZoomSteps, zoom_) != kZoomSteps.end())
             pageBox_->setCursor(MagnifierCursor(QStringLiteral("LUPA%1").arg(zoom_)));
     }

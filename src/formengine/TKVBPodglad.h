@@ -11,8 +11,8 @@
 class TKVBReport;
 
 // The page view of the print preview: one page at a time, the paper of the page set-up in a white
-// page box with the sheet placed on it as it prints, zoomed from 25 to 200 per cent. A left click on the page zooms in one step along 50, 75, 100, 150,
-// 200 and a right click zooms out.
+// page box with the sheet placed on it as it prints, zoomed from 25 to 200 per cent. A left click
+// on the page zooms in one step along 50, 75, 100, 150, 200 and a right click zooms out.
 class TKVBPodglad : public QScrollArea {
     Q_OBJECT
 public:

@@ -88,7 +88,8 @@ bool TwoLinesFit(const Measure& measure, const QRect& room) {
 // above.
 QRect TwoLineRect(const Measure& measure, const QRect& field, const QRect& room) {
     const int height = int(std::ceil(measure.lineSpacing() + measure.lineHeight()));
-    const int top = std::max(room.top(), std::min(field.bottom() + 1 - height, room.bottom() + 1 - height));
+    const int top =
+        std::max(room.top(), std::min(field.bottom() + 1 - height, room.bottom() + 1 - height));
     return QRect(room.left(), top, room.width(), room.bottom() + 1 - top);
 }
 
@@ -148,7 +149,8 @@ FittedValue FitValue(const TKVBField& field, const QString& text, const QRect& r
     if (text.contains(u'\n'))
         return {text, field.Font(), own, true};
     for (int size = OwnSize(field.Font()); size >= kSmallestValuePixels; --size) {
-        const TKVBFont font = size == OwnSize(field.Font()) ? field.Font() : AtSize(field.Font(), size);
+        const TKVBFont font =
+            size == OwnSize(field.Font()) ? field.Font() : AtSize(field.Font(), size);
         const Measure measure(font);
         if (measure.width(text) <= width)
             return {text, font, own, true};

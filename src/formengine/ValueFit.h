@@ -17,9 +17,9 @@ inline constexpr int kSmallestValuePixels = 8;
 // one line, or on two lines where the field's box has room for them. A value too long even so
 // is set at the smallest size and ends with "…" where the room ends, whole characters only.
 struct FittedValue {
-    QString text;    // what is drawn: the value, its lines joined by "\n"
-    TKVBFont font;   // the field's font at the size chosen
-    QRect rect;      // in sheet pixels, relative to the band; holds the text whole
+    QString text;  // what is drawn: the value, its lines joined by "\n"
+    TKVBFont font; // the field's font at the size chosen
+    QRect rect;    // in sheet pixels, relative to the band; holds the text whole
     bool whole = true;
 };
 

@@ -39,7 +39,8 @@ public:
              "pages, '-' to define ranges and make sure ranges do not intersect with each other.",
              "Nie można odczytać wyboru stron %1. Strony i zakresy rozdziela się przecinkiem, "
              "zakres zapisuje się z łącznikiem (3-5), a zakresy nie mogą na siebie zachodzić."},
-            {"QPrintDialog", "Duplex Settings Conflicts", "Sprzeczne ustawienia druku dwustronnego"},
+            {"QPrintDialog", "Duplex Settings Conflicts",
+             "Sprzeczne ustawienia druku dwustronnego"},
             {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
              "Ustawienia druku dwustronnego są sprzeczne. Czy chcesz je poprawić?"},
             {"QPrintPropertiesDialog", "Advanced", "Zaawansowane"},

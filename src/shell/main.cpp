@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     ProgramNotices(); // the exception handler, before the first window
-    SetValuesTooLongFinder(FindValuesTooLong); // "Sprawdź zeznanie" names values cut on paper
+    // "Sprawdź zeznanie" and the check before printing name the values paper would cut.
+    SetValuesTooLongFinder(FindValuesTooLong);
     try {
         CreateSaveFolder(SaveFolder());
     } catch (const std::exception&) {

@@ -104,8 +104,8 @@ TEST_F(VelcliPdfTest, ExampleSetsKeepEveryLineFiveMillimetresFromTheEdges) {
         EXPECT_EQ(PdfInfo(pdf, "Page size"), "595 x 842 pts (A4)") << set;
         const std::string pages = folder.file(set + "-strony");
         std::filesystem::create_directory(pages);
-        ASSERT_EQ(RunProgram("/usr/bin/pdftoppm", {"-r", "100", "-gray", pdf, pages + "/s"}).exitCode,
-                  0);
+        ASSERT_EQ(
+            RunProgram("/usr/bin/pdftoppm", {"-r", "100", "-gray", pdf, pages + "/s"}).exitCode, 0);
         const std::vector<std::string> rasters = FilesIn(pages);
         EXPECT_EQ(int(rasters.size()), PdfPageCount(pdf)) << set;
         for (const std::string& raster : rasters) {

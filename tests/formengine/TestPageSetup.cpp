@@ -174,7 +174,8 @@ private slots:
         QCOMPARE(restarted.orientation(), QPageLayout::Landscape);
         QCOMPARE(restarted.pageSize().id(), QPageSize::A4);
         QCOMPARE(qRound(restarted.margins(QPageLayout::Millimeter).top()), 15);
-        QCOMPARE(restarted.margins(QPageLayout::Millimeter), chosen.margins(QPageLayout::Millimeter));
+        QCOMPARE(restarted.margins(QPageLayout::Millimeter),
+                 chosen.margins(QPageLayout::Millimeter));
 
         // velcli started from the same folder prints on the paper chosen.
         const std::string velcli = program.file("velcli");

@@ -24,7 +24,8 @@ class UntranslatedTexts : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (source && QString::fromUtf8(source).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+        if (source &&
+            QString::fromUtf8(source).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
             seen << QStringLiteral("%1: %2").arg(QLatin1String(context), QString::fromUtf8(source));
         return {};
     }

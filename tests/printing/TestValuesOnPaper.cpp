@@ -127,9 +127,9 @@ private slots:
         for (std::size_t i = 0; i < filled.size(); ++i) {
             const FilledPage& page = *filled[i];
             const TDrawMetaFile& picture = pictures.at(int(i));
-            const QRectF sheet = SheetOnPaper(PrinterPageLayout(),
-                                              QSizeF(picture.width(), picture.height()),
-                                              pictures.inkBounds(), 72.0);
+            const QRectF sheet =
+                SheetOnPaper(PrinterPageLayout(), QSizeF(picture.width(), picture.height()),
+                             pictures.inkBounds(), 72.0);
             const double points = sheet.width() / picture.width();
             for (const TKVBEditField* field : page.fields) {
                 const QRect room = ValueRoom(field->Parent(), *field);
@@ -141,16 +141,17 @@ private slots:
                         continue;
                     inside << word.text;
                     // The whole word lies within the room: no glyph is cut at its edge.
-                    QVERIFY2(area.adjusted(-0.5, -1, 0.5, 1).contains(word.box),
-                             qPrintable(QStringLiteral("%1 %2: %3").arg(
-                                 QString::fromStdString(page.name),
-                                 QString::fromStdString(field->Name()), word.text)));
+                    QVERIFY2(
+                        area.adjusted(-0.5, -1, 0.5, 1).contains(word.box),
+                        qPrintable(QStringLiteral("%1 %2: %3")
+                                       .arg(QString::fromStdString(page.name),
+                                            QString::fromStdString(field->Name()), word.text)));
                 }
                 const QString drawn = WithoutBlanks(inside.join(QString()));
-                const QString where = QStringLiteral("%1 %2 „%3”: %4")
-                                          .arg(QString::fromStdString(page.name),
-                                               QString::fromStdString(field->Name()), page.value,
-                                               inside.join(u' '));
+                const QString where =
+                    QStringLiteral("%1 %2 „%3”: %4")
+                        .arg(QString::fromStdString(page.name),
+                             QString::fromStdString(field->Name()), page.value, inside.join(u' '));
                 if (drawn == WithoutBlanks(page.value)) {
                     ++whole;
                     continue;
