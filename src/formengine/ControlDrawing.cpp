@@ -167,7 +167,7 @@ void DrawValue(KVBCanvas& canvas, const TKVBBand& band, const TKVBField& field,
     QRect target = rect;
     int flags = TextFlags(field);
     if (fitted.rect != QRect(field.Left, field.Top, field.Width, field.Height) ||
-        fitted.text.contains(u'\n')) {
+        fitted.text != text) {
         const QRect& r = fitted.rect;
         target = scale.toDevice(r.x(), r.y(), r.width(), r.height()).translated(bandRect.topLeft());
         flags = (flags & ~(Qt::AlignVertical_Mask | Qt::TextWordWrap)) | Qt::AlignTop;
