@@ -19,7 +19,7 @@ std::vector<std::string> ValuesTooLongMessages() {
         return messages;
     for (const ValueTooLong& found : Finder()())
         messages.push_back("<color=clRed><b>" + found.position +
-                           ". Tekst za długi do wydruku</b> <color=clNavy>„" + found.value +
+                           ". Tekst za długi do wydruku</b><br><color=clNavy>„" + found.value +
                            "” nie mieści się w polu nawet najmniejszym pismem (6 pt) - skróć "
                            "go, bo na wydruku zostanie ucięty.<br><br>");
     return messages;

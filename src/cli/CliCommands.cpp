@@ -2,12 +2,15 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/ValuesTooLong.h"
 #include "cli/ConsoleReturnView.h"
+#include "cli/OffscreenGui.h"
 #include "cli/PdfCommand.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
 #include "fields/ProgramState.h"
 #include "fields/SetCatalogue.h"
+#include "printing/FindValuesTooLong.h"
 #include "session/ReturnSession.h"
 #include "store/Store.h"
 
@@ -93,6 +96,9 @@ int recalc(const Arguments& a, Output& o) {
 
 int check(const Arguments& a, Output& o) {
     openSet(a[0]);
+    // The check names values too long for paper, which takes the fonts of the drawing.
+    const OffscreenGui drawing;
+    SetValuesTooLongFinder(FindValuesTooLong);
     ConsoleReturnView view;
     o.print(ReturnSession(view).checkWholeReturn().value_or(""));
     return kSuccess;
