@@ -95,7 +95,8 @@ QRect TwoLineRect(const Measure& measure, const QRect& field, const QRect& room)
 
 // The value cut after whole characters at the smallest size, "…" marking the cut.
 FittedValue Shortened(const TKVBField& field, const QString& text, const QRect& room) {
-    const TKVBFont font = AtSize(field.Font(), kSmallestValuePixels);
+    const TKVBFont font =
+        AtSize(field.Font(), std::min(OwnSize(field.Font()), kSmallestValuePixels));
     const Measure measure(font);
     const double width = room.width() - kSlack;
     const QRect own = RectOf(field);
@@ -146,11 +147,10 @@ QRect ValueRoom(const TKVBBand& band, const TKVBField& field) {
 FittedValue FitValue(const TKVBField& field, const QString& text, const QRect& room) {
     const QRect own = RectOf(field);
     const double width = room.width() - kSlack;
-    if (text.contains(u'\n'))
+    if (text.contains(u'\n') || Measure(field.Font()).width(text) <= width)
         return {text, field.Font(), own, true};
     for (int size = OwnSize(field.Font()); size >= kSmallestValuePixels; --size) {
-        const TKVBFont font =
-            size == OwnSize(field.Font()) ? field.Font() : AtSize(field.Font(), size);
+        const TKVBFont font = AtSize(field.Font(), size);
         const Measure measure(font);
         if (measure.width(text) <= width)
             return {text, font, own, true};

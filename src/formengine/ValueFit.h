@@ -15,7 +15,8 @@ inline constexpr int kSmallestValuePixels = 8;
 // How a value is set in its field so that none of it is cut: at the field's own size on one
 // line when it fits; otherwise the largest size down to kSmallestValuePixels that holds it on
 // one line, or on two lines where the field's box has room for them. A value too long even so
-// is set at the smallest size and ends with "…" where the room ends, whole characters only.
+// is set at the smallest size (its own where that is smaller) and ends with "…" where the room
+// ends, whole characters only.
 struct FittedValue {
     QString text;  // what is drawn: the value, its lines joined by "\n"
     TKVBFont font; // the field's font at the size chosen
