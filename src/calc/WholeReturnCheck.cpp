@@ -4,6 +4,7 @@
 #include "calc/DataWarnings.h"
 #include "calc/MessageList.h"
 #include "calc/StaleTransferWarnings.h"
+#include "calc/ValuesTooLong.h"
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
@@ -70,6 +71,10 @@ std::string CheckWholeReturn() {
         AddStaleTransferWarnings(declaration);
     collect();
     MessageList() = remembered;
+    for (const std::string& tooLong : ValuesTooLongMessages()) {
+        collected += (collected.empty() ? "" : "\r\n") + tooLong;
+        ++total;
+    }
     if (total > 0)
         return "<color=clRed><b>W zeznaniu występują błędy - liczba komunikatów (błędów):</b> " +
                std::to_string(total) + "<br>" + std::string(kNote) + "<br>" + collected;

@@ -2,12 +2,15 @@
 
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/ValuesTooLong.h"
 #include "cli/ConsoleReturnView.h"
+#include "cli/OffscreenGui.h"
 #include "cli/PdfCommand.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
 #include "fields/ProgramState.h"
 #include "fields/SetCatalogue.h"
+#include "printing/FindValuesTooLong.h"
 #include "session/ReturnSession.h"
 #include "store/Store.h"
 
@@ -98,6 +101,9 @@ int check(const Arguments& a, Output& o) {
         return kFailure;
     }
     openSet(a[0]);
+    // The check names values too long for paper, which takes the fonts of the drawing.
+    const OffscreenGui drawing;
+    SetValuesTooLongFinder(FindValuesTooLong);
     ConsoleReturnView view;
     std::string text;
     if (const Outcome checked = ReturnSession(view).checkWholeReturn(text); !checked) {

@@ -1,8 +1,7 @@
 #include "cli/PdfCommand.h"
 
+#include "cli/OffscreenGui.h"
 #include "printing/ReturnPdf.h"
-
-#include <QGuiApplication>
 
 #include <optional>
 #include <ostream>
@@ -26,9 +25,6 @@ std::optional<std::vector<std::string>> FormList(const std::string& list) {
     return names;
 }
 
-// velcli says only what it has to say: Qt's own notes about the environment stay out of stderr.
-void QuietQt(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
 
 int PdfCommand(const std::vector<std::string>& args, std::ostream& err) {
@@ -45,13 +41,7 @@ int PdfCommand(const std::vector<std::string>& args, std::ostream& err) {
         }
         forms = *list;
     }
-    // The pages are drawn without a display; fonts come from fontconfig all the same.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietQt);
-    int argc = 1;
-    char name[] = "velcli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    const OffscreenGui drawing;
     std::string error;
     if (!WriteReturnPdf(args[0], args[1], forms, error)) {
         err << error << '\n';

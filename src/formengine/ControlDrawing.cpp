@@ -1,9 +1,11 @@
 #include "formengine/ControlDrawing.h"
 
 #include "formengine/FontMapping.h"
+#include "formengine/TKVBField.h"
 #include "formengine/TKVBImage.h"
 #include "formengine/TKVBLabel.h"
 #include "formengine/TKVBShape.h"
+#include "formengine/ValueFit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -149,6 +151,30 @@ void DrawImage(KVBCanvas& canvas, const TKVBImage& image, const QRect& rect) {
     canvas.draw(ImageCommand{rect, own});
 }
 
+// A value of the sheet, never cut: a check box as a drawn square, text set to fit its room.
+void DrawValue(KVBCanvas& canvas, const TKVBBand& band, const TKVBField& field,
+               const QRect& bandRect, const QRect& rect, const QString& text,
+               const DeviceScale& scale) {
+    if (!field.Transparent)
+        canvas.draw(FillCommand{rect, ToQColor(field.Color)});
+    const QColor color = ToQColor(field.Font().Color);
+    if (IsCheckBoxText(text)) {
+        canvas.draw(CheckBoxCommand{rect, text.contains(u'X', Qt::CaseInsensitive), color,
+                                    std::max(1.0, scale.y)});
+        return;
+    }
+    const FittedValue fitted = FitValue(field, text, ValueRoom(band, field));
+    QRect target = rect;
+    int flags = TextFlags(field);
+    if (fitted.rect != QRect(field.Left, field.Top, field.Width, field.Height) ||
+        fitted.text != text) {
+        const QRect& r = fitted.rect;
+        target = scale.toDevice(r.x(), r.y(), r.width(), r.height()).translated(bandRect.topLeft());
+        flags = (flags & ~(Qt::AlignVertical_Mask | Qt::TextWordWrap)) | Qt::AlignTop;
+    }
+    canvas.draw(TextCommand{target, fitted.text, DeviceFont(fitted.font, scale.y), color, flags});
+}
+
 } // namespace
 
 QString ControlText(const TKVBControl& control, TextSource source) {
@@ -203,7 +229,12 @@ QRect DrawBandControls(KVBCanvas& canvas, const TKVBBand& band, QRect bandRect,
         } else if (clipMode == TClipMode::cm_Expand) {
             bandRect = bandRect.united(rect);
         }
-        if (control->visible)
+        if (!control->visible)
+            continue;
+        const auto* field = dynamic_cast<const TKVBField*>(control);
+        if (field && field->Escapement() == 0)
+            DrawValue(canvas, band, *field, bandRect, target, text, scale);
+        else
             DrawControl(canvas, *control, target, text, scale);
     }
     return bandRect;

@@ -25,7 +25,8 @@ void DrawControl(KVBCanvas& canvas, const TKVBControl& control, const QRect& rec
 
 // Draws the band's controls, in component order, into the band rectangle by the clip mode:
 // cm_Clip draws a control into its intersection with the band and leaves out one that misses
-// the band, cm_Expand grows the band over it, cm_Overwrite draws it whole. Returns the band
-// rectangle, grown by cm_Expand.
+// the band, cm_Expand grows the band over it, cm_Overwrite draws it whole. Values are never
+// cut: a check box is drawn as a square, a text too long for its field is set smaller or on two
+// lines (ValueFit). Returns the band rectangle, grown by cm_Expand.
 QRect DrawBandControls(KVBCanvas& canvas, const TKVBBand& band, QRect bandRect,
                        const DeviceScale& scale, TextSource source, TClipMode clipMode);

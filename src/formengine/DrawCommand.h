@@ -45,10 +45,19 @@ struct ShapeCommand {
     QBrush brush;
 };
 
+// A check box as the sheets print it: a square, with an X when ticked, the largest that the
+// rectangle holds, its lines `lineWidth` device pixels wide.
+struct CheckBoxCommand {
+    QRect rect;
+    bool ticked = false;
+    QColor color;
+    qreal lineWidth = 1;
+};
+
 struct ImageCommand {
     QRect rect;
     QImage image; // stretched over the rectangle
 };
 
-using DrawCommand =
-    std::variant<FillCommand, TextCommand, RotatedTextCommand, ShapeCommand, ImageCommand>;
+using DrawCommand = std::variant<FillCommand, TextCommand, RotatedTextCommand, ShapeCommand,
+                                 CheckBoxCommand, ImageCommand>;

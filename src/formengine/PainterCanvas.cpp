@@ -108,6 +108,24 @@ void PainterCanvas::paint(const ShapeCommand& command) {
     painter_.restore();
 }
 
+void PainterCanvas::paint(const CheckBoxCommand& command) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(command.color, command.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    const QRectF square = Outline(CentredSquare(command.rect), pen);
+    painter_.drawRect(square);
+    if (command.ticked) {
+        const qreal in = 2 * command.lineWidth;
+        const QRectF cross = square.adjusted(in, in, -in, -in);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.drawLine(cross.topLeft(), cross.bottomRight());
+        painter_.drawLine(cross.bottomLeft(), cross.topRight());
+    }
+    painter_.restore();
+}
+
 void PainterCanvas::paint(const ImageCommand& command) {
     painter_.drawImage(command.rect, command.image);
 }

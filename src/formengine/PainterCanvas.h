@@ -19,6 +19,7 @@ private:
     void paint(const TextCommand& command);
     void paint(const RotatedTextCommand& command);
     void paint(const ShapeCommand& command);
+    void paint(const CheckBoxCommand& command);
     void paint(const ImageCommand& command);
 
     QPainter& painter_;

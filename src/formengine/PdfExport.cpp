@@ -63,11 +63,13 @@ bool WritePagesToPdf(const TPages& pages, const QString& path, const QString& ti
         error = NotWritten(path);
         return false;
     }
+    const QRectF ink = pages.inkBounds();
     for (int i = 0; i < pages.count(); ++i) {
         const TDrawMetaFile& picture = pages.at(i);
         if (i > 0)
             writer.newPage();
-        picture.play(painter, SheetOnPaper(paper, picture.sizeMM(), kPictureDpi));
+        picture.play(painter, SheetOnPaper(paper, QSizeF(picture.width(), picture.height()), ink,
+                                           kPictureDpi));
     }
     painter.end();
     if (!file.commit()) {

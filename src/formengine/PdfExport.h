@@ -5,7 +5,7 @@
 class TPages;
 
 // Writes the page pictures into a PDF file, one sheet of the page set-up's paper per picture,
-// placed as printing places it, text as text in embedded fonts. The file is either written whole
+// centred as printing centres it, text as text in embedded fonts. The file is either written whole
 // or left as it was; a device, a FIFO or a read-only file is never written over; on failure `error`
 // receives the reason in Polish.
 bool WritePagesToPdf(const TPages& pages, const QString& path, const QString& title,

@@ -5,6 +5,7 @@
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBPrinter.h"
 #include "formengine/TKVBSysField.h"
+#include "formengine/TPages.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ void PrintReports(const std::vector<TKVBReport*>& reports, const QString& title)
     if (reports.empty())
         return;
     TKVBPrinter& printer = TKVBPrinter::instance();
+    {
+        // The sheets are centred on the paper by what they draw, as the preview shows them.
+        TPages pictures;
+        PrepareReports(reports, pictures);
+        TKVBPrinter::forgetPageList(&pictures);
+        printer.setSheetInk(pictures.inkBounds());
+    }
     printer.setPictureMode(false);
     printer.setTitle(title);
     printer.setOrientation(reports.front()->Orientation);

@@ -2,13 +2,13 @@
 
 #include "formengine/KVBCanvas.h"
 
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
 #include <vector>
 
 class QPainter;
-class QRectF;
 
 // A page picture: what the renderer drew onto a page of the given size in pixels, kept to be
 // drawn again, stretched, onto any painter. Its canvas is open from creation until finish().
@@ -27,9 +27,10 @@ public:
 
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
-    // The page's size on paper: a picture has 96 pixels to the inch.
-    QSizeF sizeMM() const { return QSizeF(size_) * 25.4 / 96.0; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    // Where the picture puts ink on white paper, in its pixels: every visible text, frame,
+    // filled box, check box and image; empty for a blank page.
+    QRectF inkBounds() const;
 
     // Draws the picture stretched over the target; nothing outside the target is touched, so
     // what ran past the page's edge stays cut off.

@@ -39,8 +39,12 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         const int page = view_.currentPage();
-        if (page >= 1 && page <= view_.pageCount())
-            view_.pages_.at(page - 1).play(painter, QRectF(rect()));
+        if (page < 1 || page > view_.pageCount())
+            return;
+        const TDrawMetaFile& picture = view_.pages_.at(page - 1);
+        const double dpi = 96.0 * view_.zoom() / 100;
+        picture.play(painter, SheetOnPaper(view_.paper(), QSizeF(picture.width(), picture.height()),
+                                           view_.pages_.inkBounds(), dpi));
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -70,6 +74,10 @@ TKVBPodglad::~TKVBPodglad() {
 
 QWidget* TKVBPodglad::pageBox() const {
     return pageBox_;
+}
+
+QPageLayout TKVBPodglad::paper() const {
+    return PrintableLayout(PrinterPageLayout(), TKVBPrinter::instance().printer());
 }
 
 int TKVBPodglad::horizontalRange() const {
@@ -131,9 +139,12 @@ void TKVBPodglad::resizeEvent(QResizeEvent* event) {
 void TKVBPodglad::relayout() {
     const bool onPage = currentPage_ >= 1 && currentPage_ <= pageCount();
     if (onPage) {
-        const TDrawMetaFile& picture = pages_.at(currentPage_ - 1);
-        pageBox_->resize(RoundHalfEven(picture.width() * zoom_ / 100.0),
-                         RoundHalfEven(picture.height() * zoom_ / 100.0));
+        // The paper, in whole pixels at 96 per inch as the pictures are.
+        const QSizeF mm = paper().fullRect(QPageLayout::Millimeter).size();
+        const int width = int(mm.width() * 96 / 25.4);
+        const int height = int(mm.height() * 96 / 25.4);
+        pageBox_->resize(RoundHalfEven(width * zoom_ / 100.0),
+                         RoundHalfEven(height * zoom_ / 100.0));
         if (std::ranges::find(kZoomSteps, zoom_) != kZoomSteps.end())
             pageBox_->setCursor(MagnifierCursor(QStringLiteral("LUPA%1").arg(zoom_)));
     }
@@ -161,13 +172,15 @@ void TKVBPodglad::printPictures(const std::vector<int>& order) {
         if (!painter.begin(&printer))
             throw std::runtime_error("Nie można rozpocząć wydruku na drukarce „" +
                                      printer.printerName().toStdString() + "”.");
-        const QPageLayout paper = printer.pageLayout();
+        const QPageLayout paper = PrintableLayout(printer.pageLayout(), printer);
+        const QRectF ink = pages_.inkBounds();
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i > 0)
                 printer.newPage();
             emit printingPage(order[i]);
             const TDrawMetaFile& picture = pages_.at(order[i] - 1);
-            picture.play(painter, SheetOnPaper(paper, picture.sizeMM(), printer.resolution()));
+            picture.play(painter, SheetOnPaper(paper, QSizeF(picture.width(), picture.height()),
+                                               ink, printer.resolution()));
         }
     } catch (...) {
         printing_ = false;

@@ -2,6 +2,7 @@
 
 #include "formengine/TPages.h"
 
+#include <QPageLayout>
 #include <QScrollArea>
 #include <QString>
 
@@ -9,9 +10,9 @@
 
 class TKVBReport;
 
-// The page view of the print preview: one page picture at a time in a white page box, zoomed
-// from 25 to 200 per cent. A left click on the page zooms in one step along 50, 75, 100, 150,
-// 200 and a right click zooms out.
+// The page view of the print preview: one page at a time, the paper of the page set-up in a white
+// page box with the sheet placed on it as it prints, zoomed from 25 to 200 per cent. A left click
+// on the page zooms in one step along 50, 75, 100, 150, 200 and a right click zooms out.
 class TKVBPodglad : public QScrollArea {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
     int zoom() const { return zoom_; }
     bool isPrinting() const { return printing_; }
     QWidget* pageBox() const;
+    // The paper as the printer prints it: the page set-up within the printer's printable area.
+    QPageLayout paper() const;
     // The scroll ranges: the page box and 15 pixels around it.
     int horizontalRange() const;
     int verticalRange() const;

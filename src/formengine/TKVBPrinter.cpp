@@ -112,10 +112,12 @@ QSizeF TKVBPrinter::sheetMM() const {
     return QSizeF(paper.width, paper.height);
 }
 
-// The sheet lies on the paper as the page set-up says: from its margins, made smaller only
-// where it would not fit.
+// The sheet lies on the paper as the page set-up says: its ink centred within the margins and the
+// printer's printable area, made smaller only where it would not fit.
 void TKVBPrinter::placeSheet() {
-    const QRectF target = SheetOnPaper(printer().pageLayout(), sheetMM(), resolutionX);
+    const QSizeF sheet(pageWidth / scale.x, pageHeight / scale.y);
+    const QRectF target =
+        SheetOnPaper(PrintableLayout(printer().pageLayout(), printer()), sheet, ink_, resolutionX);
     QTransform transform;
     transform.translate(target.x(), target.y());
     if (pageWidth > 0 && pageHeight > 0)

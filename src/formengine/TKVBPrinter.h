@@ -5,6 +5,7 @@
 #include "formengine/KVBTypes.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -49,6 +50,8 @@ public:
     // The report's sheet; the printer keeps the paper it is set up with.
     TPapersize paperSize() const { return paperSize_; }
     void setPaperSize(TPapersize paper);
+    // Where the document's pages put ink, in sheet pixels: printed sheets are centred by it.
+    void setSheetInk(const QRectF& ink) { ink_ = ink; }
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
 
@@ -83,6 +86,7 @@ private:
     TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;
     TPapersize paperSize_ = TPapersize::kvb_A4;
     QString title_;
+    QRectF ink_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> printerPainter_;
     std::unique_ptr<PainterCanvas> printerCanvas_;

@@ -16,6 +16,14 @@ public:
     int count() const { return int(pages_.size()); }
     // Page i, counted from 0.
     const TDrawMetaFile& at(int i) const { return *pages_.at(std::size_t(i)); }
+    // Where any of the pages puts ink, in page pixels: every page of a document is placed on
+    // the paper by it, so all lie alike.
+    QRectF inkBounds() const {
+        QRectF ink;
+        for (const auto& page : pages_)
+            ink = ink.united(page->inkBounds());
+        return ink;
+    }
 
 private:
     std::vector<std::unique_ptr<TDrawMetaFile>> pages_;

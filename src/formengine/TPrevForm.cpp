@@ -222,7 +222,9 @@ void TPrevForm::print() {
     close();
 }
 
-void TPrevForm::saveAsPdf() {
+// The file chosen in the save dialog, or an empty text; the dialog is gone when this returns, so
+// a message that follows stands over the preview.
+QString TPrevForm::choosePdfFile() {
     static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(this, QStringLiteral("Zapisz jako PDF"), folder,
                        QStringLiteral("Dokumenty PDF (*.pdf)"));
@@ -230,9 +232,16 @@ void TPrevForm::saveAsPdf() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(PdfFileName(documentTitle_));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return {};
     const QString path = dialog.selectedFiles().constFirst();
     folder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void TPrevForm::saveAsPdf() {
+    const QString path = choosePdfFile();
+    if (path.isEmpty())
+        return;
     QString error;
     if (!WritePagesToPdf(view_->pages(), path, jobTitle(), error))
         InfoBox(error);

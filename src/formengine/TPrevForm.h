@@ -46,6 +46,7 @@ private:
     void showZoomMenu();
     QString jobTitle() const;
     void print();
+    QString choosePdfFile();
     void saveAsPdf();
     void updatePageLabel();
 

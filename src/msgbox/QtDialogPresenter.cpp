@@ -7,11 +7,29 @@
 
 namespace {
 
+// A visible window kept above the others (the print preview), or none.
+QWidget* WindowOnTop() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return window;
+    return nullptr;
+}
+
+// A notice stands over the active window, or over a window kept above the others when no window
+// is active (a dialog just closed).
+QWidget* NoticeParent() {
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : WindowOnTop();
+}
+
 int runDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
               const QStringList& buttons, int defaultButton = 1) {
     // On the heap: the parent window may go away while the box runs its own event loop.
-    QPointer<NoticeDialog> dialog =
-        new NoticeDialog(caption, text, icon, buttons, QApplication::activeWindow());
+    QPointer<NoticeDialog> dialog = new NoticeDialog(caption, text, icon, buttons, NoticeParent());
+    // While a window is kept above the others (the print preview), so is every notice: it never
+    // opens hidden under the preview.
+    if (WindowOnTop())
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setDefaultPosition(defaultButton);
     const int answer = dialog->run();
     delete dialog.data();

@@ -1,5 +1,6 @@
 #include "shell/ReturnPrinting.h"
 
+#include "calc/ValuesTooLong.h"
 #include "fields/ProgramState.h"
 #include "fields/SetCatalogue.h"
 #include "formengine/TKVBForm.h"
@@ -19,6 +20,19 @@ ReturnPrinting::ReturnPrinting(QWidget* window, ReturnSession& session)
 
 ReturnPrinting::~ReturnPrinting() = default;
 
+// Values that paper would cut are named before printing even when the whole check is not
+// wanted; empty when there are none.
+std::string ReturnPrinting::ValuesTooLongText() {
+    const std::vector<std::string> messages = ValuesTooLongMessages();
+    if (messages.empty())
+        return {};
+    std::string text = "<color=clRed><b>Niektóre teksty są za długie do wydruku - liczba: " +
+                       std::to_string(messages.size()) + "</b><br>";
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        text += (i > 0 ? "\r\n" : "") + messages[i];
+    return text;
+}
+
 void ReturnPrinting::print() {
     if (!Succeeded(session_.commitOpenEdit()))
         return;
@@ -28,8 +42,9 @@ void ReturnPrinting::print() {
     std::string text;
     if (!Succeeded(session_.checkWholeReturn(text)))
         return;
-    if (answer == 1 &&
-        TFormPrePrintKom(QString::fromStdString(text), TFormPrePrintKom::Mode::Printing, window_)
+    const std::string shown = answer == 1 ? text : ValuesTooLongText();
+    if (!shown.empty() &&
+        TFormPrePrintKom(QString::fromStdString(shown), TFormPrePrintKom::Mode::Printing, window_)
                 .exec() != QDialog::Accepted)
         return;
     TFormPrePrint choice(window_);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <string>
 #include <vector>
 
 class ReturnSession;
@@ -21,6 +22,8 @@ public:
     void print();
 
 private:
+    static std::string ValuesTooLongText();
+
     QWidget* window_;
     ReturnSession& session_;
     QPointer<QWidget> preview_;

@@ -3,6 +3,7 @@
 #include "msgbox/PolishQtTranslations.h"
 #include "msgbox/ProgramNotices.h"
 #include "msgbox/VelunorApplication.h"
+#include "printing/FindValuesTooLong.h"
 #include "shell/ProgramStyle.h"
 #include "shell/TFormOkno_glowne.h"
 #include "shell/TSplashScreen.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     ProgramNotices(); // the exception handler, before the first window
+    // "Sprawdź zeznanie" and the check before printing name the values paper would cut.
+    SetValuesTooLongFinder(FindValuesTooLong);
     try {
         ChooseDataFolders();
     } catch (const std::exception&) {

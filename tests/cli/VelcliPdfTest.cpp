@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -59,6 +60,67 @@ TEST_F(VelcliPdfTest, ExampleSetsPrintEveryPageOfTheirForms) {
         for (const std::string& value : c.values)
             EXPECT_NE(text.find(value), std::string::npos) << c.set << ": " << value;
         EXPECT_EQ(ReadBytes(set), before) << c.set << " is recomputed in memory only";
+    }
+}
+
+// Where a page rasterised in grey puts ink: the darker pixels' bounds, in pixels.
+struct InkBox {
+    int width = 0, height = 0, left = 0, top = 0, right = 0, bottom = 0;
+};
+
+InkBox InkOfPgm(const std::string& path) {
+    std::istringstream file(ReadBytes(path));
+    std::string magic;
+    InkBox ink;
+    int depth = 0;
+    file >> magic >> ink.width >> ink.height >> depth;
+    file.get();
+    std::string pixels(std::size_t(ink.width) * std::size_t(ink.height), '\xff');
+    file.read(pixels.data(), std::streamsize(pixels.size()));
+    ink.left = ink.width;
+    ink.top = ink.height;
+    ink.right = ink.bottom = -1;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (static_cast<unsigned char>(pixels[std::size_t(y * ink.width + x)]) < 230) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+// A usual printer cannot print the outer 4 to 5 mm of the paper: by default no line of any
+// page comes closer than 5 mm to an edge of the A4 sheet, and the sheet stands centred across.
+TEST_F(VelcliPdfTest, ExampleSetsKeepEveryLineFiveMillimetresFromTheEdges) {
+    constexpr double kDpi = 100;
+    constexpr double kMM = kDpi / 25.4;
+    for (const std::string& set : FilesIn(DOCS_FOLDER)) {
+        if (!set.starts_with("przyklad-") || !set.ends_with(".ip6"))
+            continue;
+        const std::string pdf = folder.file(set + ".pdf");
+        ASSERT_EQ(velcli({"pdf", Example(set), pdf}).exitCode, 0) << set;
+        EXPECT_EQ(PdfInfo(pdf, "Page size"), "595 x 842 pts (A4)") << set;
+        const std::string pages = folder.file(set + "-strony");
+        std::filesystem::create_directory(pages);
+        ASSERT_EQ(
+            RunProgram("/usr/bin/pdftoppm", {"-r", "100", "-gray", pdf, pages + "/s"}).exitCode, 0);
+        const std::vector<std::string> rasters = FilesIn(pages);
+        EXPECT_EQ(int(rasters.size()), PdfPageCount(pdf)) << set;
+        for (const std::string& raster : rasters) {
+            const InkBox ink = InkOfPgm(pages + "/" + raster);
+            ASSERT_GE(ink.right, 0) << set << " " << raster << " is blank";
+            const double left = ink.left / kMM;
+            const double top = ink.top / kMM;
+            const double right = (ink.width - 1 - ink.right) / kMM;
+            const double bottom = (ink.height - 1 - ink.bottom) / kMM;
+            const std::string where = set + " " + raster + ": " + std::to_string(left) + " " +
+                                      std::to_string(top) + " " + std::to_string(right) + " " +
+                                      std::to_string(bottom) + " mm";
+            EXPECT_GE(std::min({left, top, right, bottom}), 5.0) << where;
+            EXPECT_LT(std::abs(left - right), 12.0) << where;
+        }
     }
 }
 

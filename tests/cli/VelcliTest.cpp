@@ -98,6 +98,21 @@ TEST_F(VelcliTest, PlainTextDropsTheMarkUp) {
     EXPECT_EQ(velcli({"get", set, "PIT37a", "P111"}).out, "84,40\n");
 }
 
+// A value that paper would cut even at the smallest print size is one of the check's messages.
+TEST_F(VelcliTest, CheckNamesAValueTooLongForPaper) {
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP6a=[X]\r\nP8a=[X]\r\n");
+    velcli({"set", set, "PIT37a", "P16", "KĘDZIERZYN-KOŹLE, UL. PIŁSUDSKIEGO 123A"});
+    velcli({"set", set, "PIT37a", "P15", "ALEJA MARSZAŁKA JÓZEFA PIŁSUDSKIEGO"});
+    const auto r = velcli({"check", "--plain", set});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("PIT-37, Poz.16. Tekst za długi do wydruku\n„KĘDZIERZYN-KOŹLE, UL. "
+                         "PIŁSUDSKIEGO 123A” nie mieści się w polu nawet najmniejszym pismem"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Poz.15."), std::string::npos) << r.out;
+}
+
 TEST_F(VelcliTest, CheckCollectsTheMessagesOfADeclarationWithEveryAttachment) {
     // PIT-37 with PIT/D, two PIT/O and PIT-2K, each attachment breaking its limits.
     WriteBytes(set, ReadBytes(TEST_DATA_FOLDER "/pit37-attachments.ip6"));

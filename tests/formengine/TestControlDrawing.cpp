@@ -7,6 +7,7 @@
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBImage.h"
 #include "formengine/TPages.h"
+#include "formengine/ValueFit.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -37,6 +38,11 @@ QImage LabelInk(const std::string& caption, std::function<void(TKVBLabel&)> setU
     auto& label = AddText(sheet.form, sheet.band, "Label1", 100, 100, 200, 60, caption);
     setUp(label);
     return sheet.painted();
+}
+
+QString WithoutBreaks(QString text) {
+    text.replace(QStringLiteral("-\n"), QStringLiteral("-"));
+    return text.replace(u'\n', u' ');
 }
 
 std::string BitmapBytes(const QImage& image, const char* format) {
@@ -317,6 +323,70 @@ private slots:
         for (int x = 130; x < 150; ++x)
             gaps += White(image, x, 10) ? 1 : 0;
         QVERIFY(gaps > 0);
+    }
+
+    // A value in a 200 × 40 box whose caption takes its top 12 pixels, the field 19 pixels high at
+    // its foot: as it stands when it fits, smaller on one line, on two lines below the caption,
+    // and shortened visibly at the smallest size when nothing else holds it.
+    void valuesShrinkOrWrapWithinTheirBox() {
+        const struct {
+            const char* value;
+            int lines;
+            bool smaller;
+            bool whole;
+        } cases[] = {
+            {"KOWALSKA", 1, false, true},
+            {"KĘDZIERZYN-KOŹLE, UL. POLNA 1", 1, true, true},
+            {"KĘDZIERZYN-KOŹLE, UL. PIŁSUDSKIEGO 123A", 2, true, true},
+            {"DZIAŁALNOŚĆ USŁUGOWA W ZAKRESIE INSTALACJI ELEKTRYCZNYCH, WODNO-KANALIZACYJNYCH, "
+             "GAZOWYCH I CENTRALNEGO OGRZEWANIA ORAZ HANDEL MATERIAŁAMI BUDOWLANYMI",
+             2, true, false},
+        };
+        for (const auto& c : cases) {
+            Sheet sheet;
+            AddControl<TKVBShape>(sheet.form, sheet.band, "Box", 10, 10, 200, 40);
+            auto& caption =
+                AddText(sheet.form, sheet.band, "Caption", 13, 12, 120, 10, "9. Nazwisko");
+            caption.setFont(TKVBFont{1, clBlack, -9, "Arial", {}});
+            auto& field = AddControl<TKVBField>(sheet.form, sheet.band, "p9", 12, 29, 196, 19);
+            field.AutoSize = false;
+            field.setFont(TKVBFont{1, clBlack, -16, "Arial", {true}});
+            field.Caption = c.value;
+            const QString value = QString::fromUtf8(c.value);
+            const QRect room = ValueRoom(sheet.band, field);
+            QCOMPARE(room, QRect(QPoint(12, 22), QPoint(207, 48)));
+            const FittedValue fitted = FitValue(field, value, room);
+            QCOMPARE(fitted.text.count(u'\n') + 1, c.lines);
+            QCOMPARE(-fitted.font.Height < 16, c.smaller);
+            QVERIFY(-fitted.font.Height >= kSmallestValuePixels);
+            QCOMPARE(fitted.whole, c.whole);
+            QVERIFY(room.contains(fitted.rect));
+            QCOMPARE(WithoutBreaks(fitted.text) == value, c.whole);
+            if (!c.whole)
+                QVERIFY(fitted.text.endsWith(u'…'));
+            // What is painted stays inside the box, below the caption.
+            const QImage painted = sheet.painted();
+            const QRect ink = InkBounds(painted, QRect(12, 22, 196, 27));
+            QVERIFY2(QRect(12, 22, 196, 27).contains(ink), c.value);
+        }
+    }
+
+    // Check boxes are squares, crossed when ticked; no bracket text is drawn.
+    void checkBoxesAreDrawnSquares() {
+        for (const char* value : {"[X]", "[  ]"}) {
+            Sheet sheet;
+            auto& box = AddControl<TKVBField>(sheet.form, sheet.band, "p6a", 21, 42, 12, 14);
+            box.AutoSize = false;
+            box.ResetValues();
+            box.AddValue(value);
+            TPages pages;
+            PrepareReport(sheet.form.Add<TKVBReport>("Report1"), pages, PrepareMode::Alone);
+            const TDrawMetaFile& picture = pages.at(0);
+            QVERIFY(TextsOf(picture).empty());
+            const QImage image = Played(picture, 400, 300);
+            QCOMPARE(InkBounds(image, QRect(0, 0, 400, 300)), QRect(21, 43, 12, 12));
+            QCOMPARE(Inked(image, 27, 49), value == std::string("[X]")); // the cross's middle
+        }
     }
 
     void screenAndPictureAgreePixelForPixel() {

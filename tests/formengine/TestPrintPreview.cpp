@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "TempFolder.h"
 #include "formengine/MagnifierCursors.h"
+#include "formengine/PageSetup.h"
 #include "formengine/TKVBPodglad.h"
 #include "formengine/TKVBPrinter.h"
 #include "formengine/TPrevForm.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -162,6 +164,7 @@ private:
 private slots:
     void init() {
         folder_ = std::make_unique<TempFolder>();
+        UsePageSetupFolder(QString::fromStdString(folder_->path()));
         reports_.clear();
         std::vector<TKVBReport*> reports;
         for (const char* title : {"PIT_37_1/3", "PIT_37_2/3", "PIT_37_3/3"}) {
@@ -402,6 +405,44 @@ private slots:
         QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja"));
         QVERIFY(!QFileInfo::exists(QString::fromStdString(gone)));
         RestoreDefaultDialogPresenter();
+    }
+
+    // The message of a failed save stands above the preview, which is kept above the other
+    // windows: it is the active window, kept on top itself and owned by the preview, and once it
+    // is answered the preview takes clicks again.
+    void aMessageFromThePreviewStandsAboveIt() {
+        RestoreDefaultDialogPresenter();
+        const std::string gone = folder_->file("pendrive");
+        QDir().mkpath(QString::fromStdString(gone));
+        const std::string path = gone + "/zeznanie.pdf";
+        QString shown;
+        bool onTop = false;
+        bool active = false;
+        QWidget* owner = nullptr;
+        DialogDriver<QMessageBox> message([&](QMessageBox& box) {
+            shown = box.text();
+            onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            active = QTest::qWaitForWindowActive(&box);
+            owner = box.parentWidget();
+            QTest::mouseClick(box.buttons().constFirst(), Qt::LeftButton);
+        });
+        // The pen drive is pulled out after the folder was chosen.
+        FileDialogDriver driver([&](QFileDialog& dialog) {
+            connect(&dialog, &QDialog::accepted,
+                    [&] { QDir(QString::fromStdString(gone)).removeRecursively(); });
+            SaveAs(path)(dialog);
+        });
+        QTest::mouseClick(button("spZapiszPdf"), Qt::LeftButton);
+        QVERIFY(driver.seen);
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(shown.startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(shown));
+        QVERIFY(onTop);
+        QVERIFY(active);
+        QCOMPARE(owner, window_.data());
+        QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!QApplication::activeModalWidget());
+        QTest::mouseClick(button("spbNast"), Qt::LeftButton);
+        QCOMPARE(window().pageLabelText(), QStringLiteral("Strona : 2/3"));
     }
 
     void printingPicturesRefusesToClose() {

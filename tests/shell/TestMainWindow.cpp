@@ -3,12 +3,14 @@
 #include "TempFolder.h"
 #include "WindowDriving.h"
 #include "calc/MessageList.h"
+#include "calc/ValuesTooLong.h"
 #include "fields/ProgramState.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TPrevForm.h"
 #include "pages/PageWindow.h"
 #include "pages/SheetView.h"
+#include "printing/FindValuesTooLong.h"
 #include "shell/Balloon.h"
 #include "shell/MessagesPanel.h"
 #include "shell/TFormHis.h"
@@ -720,6 +722,29 @@ private slots:
         QCOMPARE(preview->pageLabelText(), QStringLiteral("Strona : 1/3"));
         QCOMPARE(key("PIT37a", "P59"), std::string("0")); // recomputed before printing
         preview->close();
+    }
+
+    // A value that paper would cut even at the smallest size is named before printing, also
+    // when the whole check is not wanted; cancelling there leaves the preview closed.
+    void aValueTooLongForPaperIsNamedBeforePrinting() {
+        SetValuesTooLongFinder(FindValuesTooLong);
+        startWithNewSet("rbPit37", "rb6a");
+        QVERIFY(openPit37('a'));
+        type(page("PIT37a"), "p16", "KEDZIERZYN-KOZLE, UL. PILSUDSKIEGO 123A"); // "Nr domu"
+        auto& boxes = ScriptedDialogPresenter::install();
+        boxes.answers = {2}; // no check of the whole return
+        QString named;
+        OnNextModal([&](QWidget* dialog) {
+            named = dialog->findChild<QLabel*>(QStringLiteral("LinkLabel"))->text();
+            Click(dialog, "btnZamknij");
+        });
+        window->action("ActionDrukuj")->trigger();
+        SetValuesTooLongFinder(nullptr);
+        QVERIFY2(named.contains(QStringLiteral("PIT-37, Poz.16. Tekst za długi do wydruku")),
+                 qPrintable(named));
+        QVERIFY(named.contains(QStringLiteral("KEDZIERZYN-KOZLE, UL. PILSUDSKIEGO 123A")));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<TPrevForm*>(top) && top->isVisible()));
     }
 
     void simulatorOpensOnceAndOutlivesThePages() {
