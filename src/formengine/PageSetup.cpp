@@ -1,9 +1,11 @@
 #include "formengine/PageSetup.h"
 
 #include "formengine/TKVBPrinter.h"
+#include "store/DataFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrinter>
@@ -59,6 +61,7 @@ QPageLayout StoredLayout() {
 }
 
 void Store(const QPageLayout& layout) {
+    CreatePrivateFolder(QFileInfo(PageSetupFile()).path().toStdString()); // an installed copy's
     QSettings file(PageSetupFile(), QSettings::IniFormat);
     file.beginGroup(QStringLiteral("Wydruk"));
     const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
@@ -91,8 +94,14 @@ void SetPrinterPageLayout(const QPageLayout& layout) {
     Store(Setting());
 }
 
+// Beside the programs of a portable copy; in the user's config folder for an installed one.
 QString PageSetupFile() {
-    const QString folder = Folder().isEmpty() ? QCoreApplication::applicationDirPath() : Folder();
+    QString folder = Folder();
+    if (folder.isEmpty()) {
+        const std::string program = QCoreApplication::applicationDirPath().toStdString() + "/";
+        folder = QString::fromStdString(KeepsDataInUserFolders(program) ? UserConfigFolder()
+                                                                        : program);
+    }
     return QDir(folder).filePath(QStringLiteral("drukarka.ini"));
 }
 

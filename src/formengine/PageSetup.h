@@ -18,7 +18,8 @@ QPageLayout PrinterPageLayout();
 // Takes the set-up and keeps it in PageSetupFile().
 void SetPrinterPageLayout(const QPageLayout& layout);
 
-// The file that keeps the page set-up between runs: "drukarka.ini" in the program's folder.
+// The file that keeps the page set-up between runs: "drukarka.ini" in the program's folder, or
+// in the user's config folder for an installed copy (store/DataFolders.h).
 QString PageSetupFile();
 // Keeps the set-up in `folder` from now on and reads it from there, as a start of the program
 // would (tests keep theirs in a folder of their own).
