@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +44,13 @@ const char* const kTaxation[][2] = {
 
 QString setPath(int number) {
     return QString::fromStdString(SaveFolder() + SetFileName(number));
+}
+
+// Two sets of the same name are told apart by their numbers.
+QString numberedLabel(int number) {
+    return QStringLiteral("nr %1: %2")
+        .arg(number)
+        .arg(QString::fromStdString(SetLabel(setPath(number).toStdString())));
 }
 
 } // namespace
@@ -152,6 +160,10 @@ void TFormHis::updatePanel() {
 void TFormHis::showEvent(QShowEvent* event) {
     rebuildList();
     QDialog::showEvent(event);
+    // In the middle of the screen, also at the first start, while the main window is still
+    // taking its place.
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void TFormHis::rebuildList() {
@@ -159,7 +171,7 @@ void TFormHis::rebuildList() {
     numbers_.clear();
     for (int number : SavedSetNumbers(SaveFolder())) {
         numbers_.append(number);
-        lb1_->addItem(QString::fromStdString(SetLabel(setPath(number).toStdString())));
+        lb1_->addItem(numberedLabel(number));
     }
     remove_->setEnabled(lb1_->count() > 0);
 }
@@ -209,8 +221,9 @@ void TFormHis::removeSelected() {
     const int row = lb1_->currentRow();
     if (row < 0 || !lb1_->currentItem()->isSelected())
         return;
-    const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw z wszystkimi "
-                                                "zapisanymi formularzami?"),
+    const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw %1\r\nz "
+                                                "wszystkimi zapisanymi formularzami?")
+                                     .arg(numberedLabel(numbers_[row])),
                                  QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString(),
                                  QStringLiteral("Informacja"), 2);
     if (answer != 1)

@@ -11,13 +11,13 @@ class FormActions;
 class FormToolbar;
 class MessagesPanel;
 class PageArea;
+class PanelSplitter;
 class PageWindow;
 class ReturnPrinting;
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QSplitter;
 class TFormHis;
 class TFormMainToolbar;
 
@@ -41,6 +41,7 @@ public:
     QAction* action(const QString& name) const;
     TFormMainToolbar* toolbarWindow() const { return toolbar_; }
     MessagesPanel* messagesPanel() const { return panel_; }
+    PanelSplitter* messagesSplitter() const { return splitter_; }
     QMdiArea* mdiArea() const { return mdi_; }
     TFormHis* startDialog() const { return startDialog_; }
 
@@ -68,6 +69,7 @@ private:
     void deleteActivePage();
     void clearMessages();
     void refresh();
+    void showSetInTitle();
     void openSimulator();
 
     QMdiArea* mdi_;
@@ -75,7 +77,7 @@ private:
     WindowsReturnView view_;
     ReturnSession session_;
     MessagesPanel* panel_;
-    QSplitter* splitter_;
+    PanelSplitter* splitter_;
     FormToolbar* formToolbar_ = nullptr;
     TFormMainToolbar* toolbar_ = nullptr;
     FormActions* formActions_;

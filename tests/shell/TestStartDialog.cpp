@@ -58,8 +58,9 @@ private slots:
         TFormHis dialog;
         dialog.show();
         QCOMPARE(dialog.listedNumbers(), (QList<int>{1, 3}));
-        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("KOWALSKI JAN (PIT-37)"));
-        QCOMPARE(dialog.savedSets()->item(1)->text(), QStringLiteral("bez nazwy (PIT-28)"));
+        // Numbered, so that two sets of one name are told apart.
+        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("nr 1: KOWALSKI JAN (PIT-37)"));
+        QCOMPARE(dialog.savedSets()->item(1)->text(), QStringLiteral("nr 3: bez nazwy (PIT-28)"));
         QVERIFY(child<QPushButton>(dialog, "btnUsun")->isEnabled());
 
         click(dialog, "rbPit28");
@@ -130,8 +131,9 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(SaveFolder() + "2.ip6")));
         QCOMPARE(dialog.listedNumbers(), QList<int>{1});
         QCOMPARE(boxes.calls.size(), 2);
-        QCOMPARE(boxes.calls[0].text, QStringLiteral("Czy na pewno chcesz usunąć zestaw z "
-                                                     "wszystkimi zapisanymi formularzami?"));
+        QCOMPARE(boxes.calls[0].text,
+                 QStringLiteral("Czy na pewno chcesz usunąć zestaw nr 2: bez nazwy (PIT-40)\r\n"
+                                "z wszystkimi zapisanymi formularzami?"));
         QCOMPARE(boxes.calls[0].buttons, (QStringList{"&TAK", "&NIE", ""}));
         QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja"));
         QCOMPARE(CurrentSetFile, std::string("1.ip6")); // another set was deleted
