@@ -38,6 +38,7 @@ PanelSplitter::PanelSplitter(QWidget* workspace, QWidget* panel, QWidget* parent
     setToolTip(kHint);
     setHandleWidth(7);
     addWidget(workspace);
+    panel->setMinimumHeight(16); // a sliver, as the panel was designed, not its scroll area's
     addWidget(panel);
     setStretchFactor(0, 1);
     setSizes({1000, kRestoreHeight});

@@ -17,8 +17,7 @@ TFormMainToolbar::TFormMainToolbar(QWidget* parent)
     bar_->setMovable(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar_);
-    layout->addStretch();
+    layout->addWidget(bar_, 1); // as high as the window, so every button with room shows
 }
 
 void TFormMainToolbar::setActions(const QList<QAction*>& actions) {

@@ -335,7 +335,8 @@ void TFormOkno_glowne::checkWholeReturn() {
 }
 
 void TFormOkno_glowne::openSimulator() {
-    if (!simulator_) {
+    // A simulator closed a moment ago may still wait for its deletion.
+    if (!simulator_ || !mdi_->subWindowList().contains(simulator_)) {
         auto* form = new TFormRazemOsobno;
         simulator_ =
             mdi_->addSubWindow(form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

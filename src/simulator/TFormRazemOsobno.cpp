@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QPushButton>
@@ -103,6 +104,7 @@ CalculatorEdit* TFormRazemOsobno::addInput(QGridLayout* grid, const QString& nam
     grid->addWidget(caption(text, this), row, column);
     grid->addWidget(edit, row + 1, column);
     connect(edit, &CalculatorEdit::valueChanged, recalculateAction_, &QAction::trigger);
+    edit->lineEdit()->installEventFilter(this);
     return edit;
 }
 
@@ -148,6 +150,16 @@ bool TFormRazemOsobno::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+// An edit would take Alt with a letter as typed text; the button's key comes first.
+bool TFormRazemOsobno::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        if (QAbstractButton* button = buttonForMnemonic(static_cast<QKeyEvent*>(event))) {
+            button->animateClick();
+            return true;
+        }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormRazemOsobno::keyPressEvent(QKeyEvent* event) {
