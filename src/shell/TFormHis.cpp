@@ -150,6 +150,13 @@ QWidget* TFormHis::buildOpenGroup() {
         updatePanel();
     });
     connect(lb1_, &QListWidget::itemDoubleClicked, this, &TFormHis::ok);
+    // A set chosen with the arrow keys is the one to open, as one clicked is.
+    connect(lb1_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (lb1_->hasFocus() && !lb1_->selectedItems().isEmpty()) {
+            rbOpen_->setChecked(true);
+            updatePanel();
+        }
+    });
     return group;
 }
 
@@ -177,6 +184,11 @@ void TFormHis::rebuildList() {
 }
 
 void TFormHis::ok() {
+    // Enter in the list of sets opens the set the keys stand on.
+    if (lb1_->hasFocus() && lb1_->currentItem()) {
+        lb1_->currentItem()->setSelected(true);
+        rbOpen_->setChecked(true);
+    }
     if (rbOpen_->isChecked())
         openSelected();
     else

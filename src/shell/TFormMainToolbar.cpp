@@ -29,6 +29,7 @@ void TFormMainToolbar::setActions(const QList<QAction*>& actions) {
         bar_->addAction(action);
         if (auto* button = qobject_cast<QToolButton*>(bar_->widgetForAction(action))) {
             button->setFixedSize(111, 25);
+            button->setFocusPolicy(Qt::TabFocus); // Tab walks the buttons, Space presses one
             button->setObjectName(QStringLiteral("btn") + action->objectName());
         }
     }

@@ -116,6 +116,20 @@ private slots:
         QCOMPARE(CurrentSetFile, std::string("1.ip6"));
     }
 
+    // Keyboard only: the arrow key chooses a saved set, Enter opens it.
+    void aSetChosenWithTheKeysIsOpened() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT38\r\n");
+        TFormHis dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.savedSets()->setFocus();
+        QTRY_VERIFY(dialog.savedSets()->hasFocus());
+        QTest::keyClick(dialog.savedSets(), Qt::Key_Down);
+        QTest::keyClick(dialog.savedSets(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrentSetFile, std::string("1.ip6"));
+    }
+
     void deletingASetAsksFirst() {
         saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
         saveSet(2, "[MAIN]\r\nPIT=PIT40\r\n");
