@@ -23,7 +23,9 @@ PageWindow* pageWindowOf(QWidget* sheet) {
 
 // One value field of the sheet. A check box is ticked, a text opened for editing, by the same
 // click a person makes.
-class FieldAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class FieldAccessible : public QAccessibleInterface,
+                        public QAccessibleActionInterface,
+                        public QAccessibleTextInterface {
 public:
     FieldAccessible(SheetView* sheet, TKVBEditField* field)
         : sheet_(sheet)
@@ -79,8 +81,34 @@ public:
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::TextInterface && !isCheckBox(*field_))
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+    // The field's text, read only: a reader reads it as the value of a text.
+    QString text(int startOffset, int endOffset) const override {
+        return value().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -97,6 +125,10 @@ public:
     TKVBEditField* field() const { return field_; }
 
 private:
+    QString value() const {
+        return sheet_ ? QString::fromStdString(field_->Caption) : QString();
+    }
+
     QPointer<SheetView> sheet_;
     TKVBEditField* field_;
 };

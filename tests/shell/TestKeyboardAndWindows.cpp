@@ -105,6 +105,26 @@ private slots:
         RestoreDefaultDialogPresenter();
     }
 
+    // Keyboard alone: Tab reaches the toolbar window's buttons, Space opens the form, and the
+    // page takes the keys at once: Tab opens its first field, text typed lands there.
+    void aFormOpensAndFillsFromTheKeyboard() {
+        startWithNewSet("rbPit37", "rb6a");
+        QWidget* button = window->toolbarWindow()->buttonFor(window->action("ActionPIT37"));
+        QTRY_VERIFY(button->isVisible());
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, Qt::Key_Space);
+        QTRY_VERIFY(window->pageWindowNamed("PIT37a"));
+        PageWindow* a = window->pageWindowNamed("PIT37a");
+        QTRY_VERIFY(a->sheet()->hasFocus());
+        press(Qt::Key_Tab);
+        QCOMPARE(a->currentField(), std::string("p1"));
+        QTest::keyClicks(QApplication::focusWidget(), "1112223334");
+        press(Qt::Key_Tab);
+        QCOMPARE(key("PIT37a", "P1"), std::string("1112223334"));
+    }
+
     // PIT-36 page 1 from p5 on: every box of p6 and p8 in its place, Space ticking it as a click
     // does (its group mates cleared, the form stored), Shift+Tab going back the same way.
     void tabAndSpaceWalkThroughTheCheckBoxes() {
