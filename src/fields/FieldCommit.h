@@ -15,9 +15,10 @@ std::optional<std::string> CommittedCaption(FieldKind kind, const std::string& e
                                             const std::string& noValue, std::string& error);
 
 // Tab navigation: the next field to open from the current one, going forward or back by
-// number within the page's range, a number's check boxes in their place after it. `clickable` tells whether the page has a field of a name
-// that takes clicks. Handles p1311 between p130 and p131 on PIT-36 page c and the PIT/ZG walk
-// p2, p3a, p3b, p4. Empty when no field is left in that direction.
+// number within the page's range, a number's check boxes in their place after it. `clickable` tells
+// whether the page has a field of a name that takes clicks. Handles p1311 between p130 and p131 on
+// PIT-36 page c and the PIT/ZG walk p2, p3a, p3b, p4. Empty when no field is left in that
+// direction.
 std::string NextTabField(const PageInfo& page, const std::string& current, bool backwards,
                          const std::function<bool(const std::string&)>& clickable);
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 
 NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
                            const QStringList& buttonCaptions, QWidget* parent)

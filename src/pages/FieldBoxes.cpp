@@ -27,8 +27,7 @@ FieldBoxes::FieldBoxes(const TKVBForm& form) {
                 ++held;
             }
         if (held == 1 && static_cast<FieldKind>(only->Tag) != FieldKind::CheckBox)
-            boxes_.push_back(
-                {box.left, box.top, box.left + box.width, box.top + box.height, only});
+            boxes_.push_back({box.left, box.top, box.left + box.width, box.top + box.height, only});
     }
 }
 

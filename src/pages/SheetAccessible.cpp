@@ -33,9 +33,7 @@ public:
 
     bool isValid() const override { return !sheet_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return sheet_ ? sheet_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return sheet_ ? sheet_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
@@ -125,9 +123,7 @@ public:
     TKVBEditField* field() const { return field_; }
 
 private:
-    QString value() const {
-        return sheet_ ? QString::fromStdString(field_->Caption) : QString();
-    }
+    QString value() const { return sheet_ ? QString::fromStdString(field_->Caption) : QString(); }
 
     QPointer<SheetView> sheet_;
     TKVBEditField* field_;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <QGridLayout>
-#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -51,8 +51,10 @@ void Balloon::showAt(const QPoint& anchor, const QString& title, const QString& 
     // A window of its own, moved as far as needed to show it whole on the page's screen.
     const QRect screen = parentWidget()->screen()->availableGeometry();
     QPoint place = parentWidget()->mapToGlobal(anchor);
-    place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - width() + 1)));
-    place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height() + 1)));
+    place.setX(std::clamp(place.x(), screen.left(),
+                          std::max(screen.left(), screen.right() - width() + 1)));
+    place.setY(std::clamp(place.y(), screen.top(),
+                          std::max(screen.top(), screen.bottom() - height() + 1)));
     move(place);
     show();
     raise();

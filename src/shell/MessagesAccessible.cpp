@@ -59,8 +59,7 @@ public:
 };
 
 QAccessibleInterface* messagesFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLabel") &&
-        object->objectName() == QLatin1String("LinkLabel"))
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("LinkLabel"))
         if (auto* label = qobject_cast<QLabel*>(object); label && panelOf(label))
             return new MessagesAccessible(label);
     return nullptr;
@@ -77,8 +76,8 @@ QList<PanelLinkAction> PanelLinkActions(const QString& markup) {
         for (auto it = link.globalMatch(message); it.hasNext();) {
             const auto found = it.next();
             const QString text = plain(found.captured(2));
-            actions.append({heading.isEmpty() ? text : text + QLatin1Char(' ') + heading,
-                            found.captured(1)});
+            actions.append(
+                {heading.isEmpty() ? text : text + QLatin1Char(' ') + heading, found.captured(1)});
         }
     }
     return actions;

@@ -221,7 +221,6 @@ void TFormOkno_glowne::pageActivated(PageWindow* window) {
     session_.activate(*window);
     if (!window->editor()->isVisible())
         window->setFocus(); // Tab goes on from here, on the keyboard alone
-
 }
 
 void TFormOkno_glowne::switchPage(char letter) {

@@ -7,9 +7,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -44,8 +44,8 @@ void collectFields(QAccessibleInterface* root, QList<AccessibleField>& found) {
         QAccessibleInterface* child = root->child(i);
         if (!child)
             continue;
-        if (!child->object() && (child->role() == QAccessible::EditableText ||
-                                 child->role() == QAccessible::CheckBox))
+        if (!child->object() &&
+            (child->role() == QAccessible::EditableText || child->role() == QAccessible::CheckBox))
             found.append({child->text(QAccessible::Name), child->role(), child->state().checked});
         collectFields(child, found);
     }
@@ -135,17 +135,17 @@ private slots:
         QTRY_VERIFY(a->editor()->hasFocus());
         struct Step {
             int key;
-            const char* focused;  // the field with the editor or the focus mark
-            const char* stored;   // a key of PIT36a and its value afterwards, or null
+            const char* focused; // the field with the editor or the focus mark
+            const char* stored;  // a key of PIT36a and its value afterwards, or null
             const char* value;
         } steps[] = {
-            {Qt::Key_Tab, "p6a", "P6a", "[X]"},     {Qt::Key_Space, "p6a", "P6a", "[  ]"},
-            {Qt::Key_Space, "p6a", "P6a", "[X]"},   {Qt::Key_Tab, "p6b", nullptr, nullptr},
-            {Qt::Key_Space, "p6b", "P6a", "[  ]"},  {Qt::Key_Tab, "p6c", "P6b", "[X]"},
-            {Qt::Key_Tab, "p6d", nullptr, nullptr}, {Qt::Key_Tab, "p7", nullptr, nullptr},
-            {Qt::Key_Tab, "p8a", nullptr, nullptr}, {Qt::Key_Space, "p8a", "P8a", "[X]"},
-            {Qt::Key_Tab, "p8b", nullptr, nullptr}, {Qt::Key_Space, "p8b", "P8a", "[  ]"},
-            {Qt::Key_Tab, "p9", "P8b", "[X]"},      {Qt::Key_Backtab, "p8b", nullptr, nullptr},
+            {Qt::Key_Tab, "p6a", "P6a", "[X]"},         {Qt::Key_Space, "p6a", "P6a", "[  ]"},
+            {Qt::Key_Space, "p6a", "P6a", "[X]"},       {Qt::Key_Tab, "p6b", nullptr, nullptr},
+            {Qt::Key_Space, "p6b", "P6a", "[  ]"},      {Qt::Key_Tab, "p6c", "P6b", "[X]"},
+            {Qt::Key_Tab, "p6d", nullptr, nullptr},     {Qt::Key_Tab, "p7", nullptr, nullptr},
+            {Qt::Key_Tab, "p8a", nullptr, nullptr},     {Qt::Key_Space, "p8a", "P8a", "[X]"},
+            {Qt::Key_Tab, "p8b", nullptr, nullptr},     {Qt::Key_Space, "p8b", "P8a", "[  ]"},
+            {Qt::Key_Tab, "p9", "P8b", "[X]"},          {Qt::Key_Backtab, "p8b", nullptr, nullptr},
             {Qt::Key_Backtab, "p8a", nullptr, nullptr}, {Qt::Key_Backtab, "p7", nullptr, nullptr},
             {Qt::Key_Backtab, "p6d", nullptr, nullptr}, {Qt::Key_Space, "p6d", "P6d", "[X]"},
             {Qt::Key_Backtab, "p6c", "P6b", "[  ]"},
@@ -154,8 +154,9 @@ private slots:
             press(step.key);
             const TKVBEditField* box = a->sheet()->focusedField();
             const std::string focused = box ? box->Name() : a->currentField();
-            QVERIFY2(focused == step.focused, (std::string(step.focused) + " expected, " +
-                                               focused + " has the focus").c_str());
+            QVERIFY2(
+                focused == step.focused,
+                (std::string(step.focused) + " expected, " + focused + " has the focus").c_str());
             const bool isBox = std::string(step.focused).size() == 3;
             QCOMPARE(a->editor()->isVisible(), !isBox);
             QTRY_COMPARE(a->sheet()->hasFocus(), isBox);
@@ -229,14 +230,15 @@ private slots:
             if (action->objectName().startsWith("ActionPIT") && !action->objectName().contains('_'))
                 action->setVisible(true); // the longest column there is
         QWidget* toolbar = window->toolbarWindow();
-        const QStringList names = {"ActionPIT28B", "ActionPIT2K", "ActionPITZG", "ActionTestZezn",
-                                   "ActionKalkulator", "ActionRazemOsobno", "ActionPIT28"};
+        const QStringList names = {"ActionPIT28B",   "ActionPIT2K",      "ActionPITZG",
+                                   "ActionTestZezn", "ActionKalkulator", "ActionRazemOsobno",
+                                   "ActionPIT28"};
         for (const QString& name : names) {
             QWidget* button = window->toolbarWindow()->buttonFor(window->action(name));
             QTRY_VERIFY2(button->isVisible(), qPrintable(name));
-            QVERIFY2(toolbar->rect().contains(QRect(button->mapTo(toolbar, QPoint()),
-                                                    button->size())),
-                     qPrintable(name));
+            QVERIFY2(
+                toolbar->rect().contains(QRect(button->mapTo(toolbar, QPoint()), button->size())),
+                qPrintable(name));
         }
         auto* more = toolbar->findChild<QWidget*>("qt_toolbar_ext_button");
         QVERIFY(!more || !more->isVisible());
@@ -266,7 +268,7 @@ private slots:
                 QTRY_VERIFY(input->isAncestorOf(QApplication::focusWidget()));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
             }
-            QTRY_COMPARE(simulatorWindows(), 0); // no empty frame left behind
+            QTRY_COMPARE(simulatorWindows(), 0);               // no empty frame left behind
             QVERIFY2(!QApplication::activeModalWidget(), way); // "Zestawy danych" did not open
         }
     }
@@ -336,12 +338,30 @@ private slots:
             "7. Urząd skarbowy, do którego adresowane jest zeznanie",
             purpose + "1. złożenie zeznania",
             purpose + "2. korekta zeznania",
-            "9. Nazwisko", "10. Pierwsze imię", "11. Data urodzenia", "12. Województwo",
-            "13. Powiat", "14. Gmina", "15. Ulica", "16. Nr domu", "17. Nr lokalu",
-            "18. Miejscowość", "19. Kod pocztowy", "20. Poczta",
-            "21. Nazwisko", "22. Pierwsze imię", "23. Data urodzenia", "24. Województwo",
-            "25. Powiat", "26. Gmina", "27. Ulica", "28. Nr domu", "29. Nr lokalu",
-            "30. Miejscowość", "31. Kod pocztowy", "32. Poczta"};
+            "9. Nazwisko",
+            "10. Pierwsze imię",
+            "11. Data urodzenia",
+            "12. Województwo",
+            "13. Powiat",
+            "14. Gmina",
+            "15. Ulica",
+            "16. Nr domu",
+            "17. Nr lokalu",
+            "18. Miejscowość",
+            "19. Kod pocztowy",
+            "20. Poczta",
+            "21. Nazwisko",
+            "22. Pierwsze imię",
+            "23. Data urodzenia",
+            "24. Województwo",
+            "25. Powiat",
+            "26. Gmina",
+            "27. Ulica",
+            "28. Nr domu",
+            "29. Nr lokalu",
+            "30. Miejscowość",
+            "31. Kod pocztowy",
+            "32. Poczta"};
         QList<AccessibleField> fields;
         collectFields(QAccessible::queryAccessibleInterface(page), fields);
         QStringList names;
@@ -358,9 +378,9 @@ private slots:
         // F5: a marker beside p8a, and the panel's POKAŻ link to p87 as an action.
         window->action("ActionSprawdzFormularz")->trigger();
         QCOMPARE(page->markers(90).size(), 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(page->markers(90)[0])
-                     ->text(QAccessible::Name),
-                 QStringLiteral("Uwaga"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(page->markers(90)[0])->text(QAccessible::Name),
+            QStringLiteral("Uwaga"));
         QAccessibleInterface* panel =
             QAccessible::queryAccessibleInterface(window->messagesPanel()->label());
         QVERIFY(panel->text(QAccessible::Description).contains("Poz.87"));

@@ -59,7 +59,8 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.listedNumbers(), (QList<int>{1, 3}));
         // Numbered, so that two sets of one name are told apart.
-        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("nr 1: KOWALSKI JAN (PIT-37)"));
+        QCOMPARE(dialog.savedSets()->item(0)->text(),
+                 QStringLiteral("nr 1: KOWALSKI JAN (PIT-37)"));
         QCOMPARE(dialog.savedSets()->item(1)->text(), QStringLiteral("nr 3: bez nazwy (PIT-28)"));
         QVERIFY(child<QPushButton>(dialog, "btnUsun")->isEnabled());
 
