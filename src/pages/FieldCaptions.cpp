@@ -5,6 +5,7 @@
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBLabel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -80,17 +81,105 @@ std::string optionCaption(const std::vector<TKVBLabel*>& labels, const SheetRect
     return text;
 }
 
+bool bareNumber(const std::string& text) {
+    const std::string digits = text.substr(0, text.find_last_not_of('.') + 1);
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Lines that go together: the labels whose tops are in order, each at most a line below the
+// one before, joined by blanks.
+std::string joined(std::vector<const TKVBLabel*> lines) {
+    std::ranges::sort(lines, {}, [](const TKVBLabel* label) { return label->SheetBounds().top; });
+    std::string text;
+    for (const TKVBLabel* line : lines)
+        text += (text.empty() ? "" : " ") + trimmed(line->Caption);
+    return text;
+}
+
+bool inRowOf(const SheetRect& r, const SheetRect& field) {
+    const int middle = r.top + r.height / 2;
+    return middle >= field.top - 55 && middle <= field.top + field.height + 2;
+}
+
+// The row's text, at the far left of the row; its further lines may be indented.
+std::string rowCaption(const std::vector<TKVBLabel*>& labels, const SheetRect& field) {
+    const TKVBLabel* row = nullptr;
+    for (const TKVBLabel* label : labels) {
+        const SheetRect r = label->SheetBounds();
+        if (inRowOf(r, field) && r.left + r.width <= field.left &&
+            !bareNumber(trimmed(label->Caption)) && !trimmed(label->Caption).empty() &&
+            (!row || r.left < row->SheetBounds().left))
+            row = label;
+    }
+    std::vector<const TKVBLabel*> lines;
+    for (const TKVBLabel* label : labels)
+        if (row && label->SheetBounds().left >= row->SheetBounds().left &&
+            label->SheetBounds().left <= row->SheetBounds().left + 15 &&
+            inRowOf(label->SheetBounds(), field))
+            lines.push_back(label);
+    return joined(lines);
+}
+
+// Units and column letters under a heading say nothing of the column.
+bool columnNote(const std::string& text) {
+    return text.empty() || bareNumber(text) || text == "zł" || text == "zł, gr" ||
+           (text.size() == 1 && std::islower(static_cast<unsigned char>(text[0])));
+}
+
+// The column's heading above the box: the nearest label over its middle, with the lines just
+// above it ("Zaliczka pobrana" / "przez płatnika").
+std::string columnCaption(const std::vector<TKVBLabel*>& labels, const SheetRect& field) {
+    auto overColumn = [&field](const SheetRect& r) {
+        const int centre = r.left + r.width / 2;
+        return r.top < field.top && centre >= field.left && centre < field.left + field.width;
+    };
+    const TKVBLabel* nearest = nullptr;
+    for (const TKVBLabel* label : labels)
+        if (overColumn(label->SheetBounds()) && !columnNote(trimmed(label->Caption)) &&
+            (!nearest || label->SheetBounds().top > nearest->SheetBounds().top))
+            nearest = label;
+    if (!nearest)
+        return {};
+    std::vector<const TKVBLabel*> lines{nearest};
+    for (int top = nearest->SheetBounds().top; true;) {
+        const TKVBLabel* above = nullptr;
+        for (const TKVBLabel* label : labels) {
+            const SheetRect r = label->SheetBounds();
+            if (overColumn(r) && r.top < top && r.top >= top - 13 &&
+                !columnNote(trimmed(label->Caption)))
+                above = label;
+        }
+        if (!above)
+            break;
+        lines.push_back(above);
+        top = above->SheetBounds().top;
+    }
+    return joined(lines);
+}
+
 } // namespace
 
-std::string FieldCaption(const TKVBForm& form, const TKVBEditField& field) {
+FieldNames FieldCaption(const TKVBForm& form, const TKVBEditField& field) {
     const auto labels = form.ComponentsOf<TKVBLabel>();
     const SheetRect bounds = field.SheetBounds();
     const std::string number = numberOf(field.Name());
-    std::string caption = number.empty() ? std::string() : positionCaption(labels, bounds, number);
-    if (caption.empty())
-        caption = "poz. " + number;
-    if (static_cast<FieldKind>(field.Tag) != FieldKind::CheckBox)
-        return caption;
-    const std::string option = optionCaption(labels, bounds);
-    return option.empty() ? caption : caption + ": " + option;
+    FieldNames names;
+    names.name = number.empty() ? std::string() : positionCaption(labels, bounds, number);
+    if (names.name.empty() || bareNumber(names.name)) {
+        // A box of a grid: a column for each person names the row; other columns name the box,
+        // and the row describes it.
+        const std::string row = rowCaption(labels, bounds);
+        const std::string column = columnCaption(labels, bounds);
+        const bool person = column == "podatnik" || column == "małżonek";
+        std::string name = person ? row + " (" + column + ")" : column;
+        if (name.empty() || name == " ()")
+            name = row;
+        names.name = name.empty() ? "poz. " + number : number + ". " + name;
+        if (!person && !column.empty())
+            names.description = row;
+    }
+    if (static_cast<FieldKind>(field.Tag) == FieldKind::CheckBox)
+        if (const std::string option = optionCaption(labels, bounds); !option.empty())
+            names.name += ": " + option;
+    return names;
 }

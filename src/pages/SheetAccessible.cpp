@@ -48,6 +48,8 @@ public:
             return {};
         if (t == QAccessible::Name)
             return sheet_->caption(field_);
+        if (t == QAccessible::Description)
+            return sheet_->description(field_);
         if (t == QAccessible::Value && !isCheckBox(*field_))
             return QString::fromStdString(field_->Caption);
         return {};

@@ -54,11 +54,22 @@ TKVBEditField* SheetView::fieldAt(const QPoint& point) const {
     return boxes_.fieldAt(point.x(), point.y());
 }
 
-QString SheetView::caption(const TKVBEditField* field) const {
-    auto [it, added] = captions_.try_emplace(field);
-    if (added)
-        it->second = QString::fromStdString(FieldCaption(form_, *field));
+const std::pair<QString, QString>& SheetView::names(const TKVBEditField* field) const {
+    auto [it, added] = names_.try_emplace(field);
+    if (added) {
+        const FieldNames names = FieldCaption(form_, *field);
+        it->second = {QString::fromStdString(names.name),
+                      QString::fromStdString(names.description)};
+    }
     return it->second;
+}
+
+QString SheetView::caption(const TKVBEditField* field) const {
+    return names(field).first;
+}
+
+QString SheetView::description(const TKVBEditField* field) const {
+    return names(field).second;
 }
 
 void SheetView::setFocusedField(TKVBEditField* field) {

@@ -24,6 +24,8 @@ public:
     TKVBForm& form() const { return form_; }
     // The field's caption as the sheet shows it ("9. Nazwisko"), for assistive technology.
     QString caption(const TKVBEditField* field) const;
+    // The row of a grid's box named by its column; empty elsewhere.
+    QString description(const TKVBEditField* field) const;
 
     // The check box that has the keyboard focus within the sheet; null for none.
     TKVBEditField* focusedField() const { return focused_; }
@@ -52,5 +54,7 @@ private:
     TKVBEditField* highlighted_ = nullptr;
     TKVBEditField* focused_ = nullptr;
     FieldBoxes boxes_;
-    mutable std::unordered_map<const TKVBEditField*, QString> captions_;
+    const std::pair<QString, QString>& names(const TKVBEditField* field) const;
+
+    mutable std::unordered_map<const TKVBEditField*, std::pair<QString, QString>> names_;
 };

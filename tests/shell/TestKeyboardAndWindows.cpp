@@ -418,6 +418,53 @@ private slots:
         QTRY_COMPARE(window->pageWindowNamed("PIT37a")->page().letter, 'b');
         QCOMPARE(window->pageWindowNamed("PIT37a")->currentField(), std::string("p87"));
     }
+
+    // Names as a reader gets them elsewhere: a caption beside the box, and boxes of a grid that
+    // carry only their number, named by their row and column.
+    void fieldNamesOnOtherPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("PIT-37 p37")
+            << "PIT37b"
+            << "p37"
+            << "37. Zaliczka pobrana przez płatnika"
+            << "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy "
+               "nakładczej, spółdzielczego stosunku pracy";
+        QTest::newRow("PIT/O p11")
+            << "PITOa"
+            << "p11"
+            << "11. Darowizny, o których mowa w art. 26 ust. 1 pkt 9 ustawy (podatnik)"
+            << "";
+        QTest::newRow("PIT/O p12")
+            << "PITOa"
+            << "p12"
+            << "12. Darowizny, o których mowa w art. 26 ust. 1 pkt 9 ustawy (małżonek)"
+            << "";
+        QTest::newRow("PIT/M p28a")
+            << "PITMa"
+            << "p28a"
+            << "28. Prawo pobierania pożytków z dochodu dzieci przysługuje: 1. obojgu rodzicom"
+            << "";
+    }
+    void fieldNamesOnOtherPages() {
+        QFETCH(QString, page);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        const PageInfo* info = FindPage(page.toStdString());
+        PageWindow window(*info, *LoadPageDescription(*info));
+        QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(window.sheet());
+        const TKVBEditField* wanted = window.findField(field.toStdString());
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < sheet->childCount() && !item; ++i)
+            if (sheet->child(i)->text(QAccessible::Name) == window.sheet()->caption(wanted))
+                item = sheet->child(i);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), name);
+        QCOMPARE(item->text(QAccessible::Description), description);
+    }
 };
 
 QTEST_MAIN(TestKeyboardAndWindows)
