@@ -4,6 +4,8 @@
 #include "fields/NumberText.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace {
@@ -11,9 +13,20 @@ namespace {
 constexpr long double kLimit = 2000000000.1L;
 constexpr const char* kRestore = "\nNaciśnij ESC, aby przywrócić poprzednią wartość.";
 
-// The fields in the order Tab walks them: by number through the page's range, p1311 between
-// p130 and p131 on PIT-36 page c, p3a and p3b in place of p3 on PIT/ZG.
+// The check boxes of a page by the number they stand at: p6a ... p6d at 6.
+std::multimap<int, std::string> checkBoxesByNumber(const PageInfo& page) {
+    std::multimap<int, std::string> boxes;
+    for (const auto& [name, kind] : PageFields(page))
+        if (kind == FieldKind::CheckBox)
+            boxes.emplace(std::atoi(name.c_str() + 1), name);
+    return boxes;
+}
+
+// The fields in the order Tab walks them: by number through the page's range, the check boxes
+// of a number in their place (p6a ... p6d after p5), p1311 between p130 and p131 on PIT-36
+// page c, p3a and p3b in place of p3 on PIT/ZG.
 std::vector<std::string> tabOrder(const PageInfo& page) {
+    const auto boxes = checkBoxesByNumber(page);
     std::vector<std::string> order;
     for (int n = page.firstNumber; n >= 0 && n <= page.lastNumber; ++n) {
         if (page.className == "TPITZGa" && n == 3) {
@@ -21,6 +34,9 @@ std::vector<std::string> tabOrder(const PageInfo& page) {
             continue;
         }
         order.push_back("p" + std::to_string(n));
+        const auto [first, last] = boxes.equal_range(n);
+        for (auto box = first; box != last; ++box)
+            order.push_back(box->second);
         if (page.className == "TPIT36c" && n == 130)
             order.push_back("p1311");
     }
@@ -78,11 +94,15 @@ std::string RefusedNumber(FieldKind kind, std::string text) {
     return {};
 }
 
+std::vector<std::string> TabOrder(const PageInfo& page) {
+    return tabOrder(page);
+}
+
 std::string NextTabField(const PageInfo& page, const std::string& current, bool backwards,
                          const std::function<bool(const std::string&)>& clickable) {
     const auto order = tabOrder(page);
     const auto at = std::ranges::find(order, current);
-    // From a field outside the walk (one with a letter) Tab starts at the beginning.
+    // From a field outside the walk Tab starts at the beginning.
     if (at == order.end() && backwards)
         return {};
     const std::ptrdiff_t start = at == order.end() ? -1 : at - order.begin();

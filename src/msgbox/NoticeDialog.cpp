@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
 #include <QPushButton>
+#include <algorithm>
 
 NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessageBox::Icon icon,
                            const QStringList& buttonCaptions, QWidget* parent)
@@ -10,6 +14,7 @@ NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessage
     setWindowTitle(caption);
     setTextFormat(Qt::PlainText);
     setText(displayText(text));
+    keepLines();
     setIcon(icon);
     for (const QString& buttonCaption : buttonCaptions) {
         QPushButton* button = nullptr;
@@ -21,6 +26,19 @@ NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessage
         }
         m_buttons.append(button);
     }
+}
+
+// A text laid out in lines (the question before PIT/Z) keeps them: the box is made as wide as
+// its longest line, up to most of the screen, instead of wrapping every line again.
+void NoticeDialog::keepLines() {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !text().contains(QLatin1Char('\n')))
+        return;
+    int longest = 0;
+    for (const QString& line : text().split(QLatin1Char('\n')))
+        longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+    const int widest = screen() ? screen()->availableGeometry().width() * 3 / 4 : 800;
+    label->setMinimumWidth(std::min(longest + 2, widest));
 }
 
 void NoticeDialog::setDefaultPosition(int position) {

@@ -26,5 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void keepLines();
+
     QList<QAbstractButton*> m_buttons; // by position in buttonCaptions, null for no button
 };

@@ -11,6 +11,7 @@
 #include "msgbox/ApplicationErrors.h"
 #include "msgbox/ProgramNotices.h"
 #include "pages/PageValues.h"
+#include "pages/SheetAccessible.h"
 #include "pages/SheetView.h"
 
 #include <QCloseEvent>
@@ -91,8 +92,18 @@ PageWindow::PageWindow(const PageInfo& page, PageDescription description, QWidge
     // the edit still open.
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
+    InstallSheetAccessibility();
     setUpEditor(description.editor.get());
+    setFocusProxy(sheet_);
     connect(sheet_, &SheetView::fieldClicked, this, &PageWindow::clickField);
+    connect(sheet_, &SheetView::tabPressed, this, [this](bool backwards) {
+        const TKVBEditField* box = sheet_->focusedField();
+        moveFocus(box ? box->Name() : std::string(), backwards);
+    });
+    connect(sheet_, &SheetView::spacePressed, this, [this] {
+        if (TKVBEditField* box = sheet_->focusedField())
+            clickField(box);
+    });
     for (TKVBEditField* field : fields_)
         fieldsByName_.try_emplace(lowerCase(field->Name()), field);
 }
@@ -176,13 +187,35 @@ void PageWindow::clickField(TKVBEditField* field) {
     }
     currentField_ = field->Name();
     const FieldKind kind = kindOf(*field);
-    if (kind == FieldKind::CheckBox)
+    if (kind == FieldKind::CheckBox) {
         toggleCheckBox(field);
-    else
+        focusCheckBox(field);
+    } else {
         openEditor(field, kind);
+    }
+}
+
+// A check box reached by Tab or ticked shows the focus mark; Space ticks it.
+void PageWindow::focusCheckBox(TKVBEditField* box) {
+    ed1_->hide();
+    sheet_->setFocus(Qt::TabFocusReason);
+    sheet_->setFocusedField(box);
+}
+
+std::vector<TKVBEditField*> PageWindow::fieldsInTabOrder() const {
+    std::vector<TKVBEditField*> ordered;
+    for (const std::string& name : TabOrder(page_))
+        if (TKVBEditField* field = findField(name))
+            ordered.push_back(field);
+    for (TKVBEditField* field : fields_)
+        if (std::ranges::find(ordered, field) == ordered.end())
+            ordered.push_back(field);
+    return ordered;
 }
 
 void PageWindow::openEditor(TKVBEditField* field, FieldKind kind) {
+    sheet_->setFocusedField(nullptr);
+    ed1_->setAccessibleName(sheet_->caption(field));
     const TKVBBand& band = field->Parent();
     ed1_->setGeometry(band.Left + field->Left, band.Top + field->Top, field->Width, ed1_->height());
     ed1_->setText(QString::fromStdString(field->Caption));
@@ -320,14 +353,21 @@ void PageWindow::tabPressed(bool backwards) {
     currentField_.clear();
     if (!requestCommit())
         return;
+    moveFocus(from, backwards);
+}
+
+void PageWindow::moveFocus(const std::string& from, bool backwards) {
     const std::string next = NextTabField(page_, from, backwards, [this](const std::string& name) {
         const TKVBEditField* field = findField(name);
         return field && field->ShowHint;
     });
-    if (TKVBEditField* field = next.empty() ? nullptr : findField(next))
-        clickField(field);
-    else
+    TKVBEditField* field = next.empty() ? nullptr : findField(next);
+    if (!field)
         ed1_->hide();
+    else if (kindOf(*field) == FieldKind::CheckBox)
+        focusCheckBox(field);
+    else
+        clickField(field);
 }
 
 // ---- markers ----
@@ -347,6 +387,7 @@ QToolButton* PageWindow::addMarker(int tag, const QString& caption, const QColor
     marker->setGeometry(place.x(), place.y(), 20, 20);
     marker->setCursor(Qt::PointingHandCursor);
     marker->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    marker->setAccessibleName(marker->toolTip());
     marker->setToolTipDuration(30000);
     marker->setFocusPolicy(Qt::NoFocus);
     marker->show();

@@ -42,6 +42,8 @@ public:
     const std::string& currentField() const { return currentField_; }
 
     const std::vector<TKVBEditField*>& valueFields() const { return fields_; }
+    // The value fields in the order Tab walks them, then any that Tab never reaches.
+    std::vector<TKVBEditField*> fieldsInTabOrder() const;
     // The value field of that name, letter case ignored; null when the page has none.
     TKVBEditField* findField(std::string_view name) const;
 
@@ -81,6 +83,9 @@ private:
     void editorExited();
     void editCancelled();
     void tabPressed(bool backwards);
+    // Tab from the field: the next text opens its editor, the next check box takes the focus.
+    void moveFocus(const std::string& from, bool backwards);
+    void focusCheckBox(TKVBEditField* box);
     bool storeEdit();
     void endEdit();
     bool requestCommit();

@@ -1,14 +1,17 @@
 #include "shell/Balloon.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 Balloon::Balloon(QWidget* parent)
-    : QFrame(parent)
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint)
     , title_(new QLabel(this))
     , text_(new QLabel(this))
     , timer_(new QTimer(this)) {
@@ -45,9 +48,16 @@ void Balloon::showAt(const QPoint& anchor, const QString& title, const QString& 
     text_->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     clicked_ = std::move(clicked);
     adjustSize();
-    move(anchor);
-    raise();
+    // A window of its own, moved as far as needed to show it whole on the page's screen.
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    QPoint place = parentWidget()->mapToGlobal(anchor);
+    place.setX(std::clamp(place.x(), screen.left(),
+                          std::max(screen.left(), screen.right() - width() + 1)));
+    place.setY(std::clamp(place.y(), screen.top(),
+                          std::max(screen.top(), screen.bottom() - height() + 1)));
+    move(place);
     show();
+    raise();
     timer_->start(kVisibleMs);
 }
 

@@ -6,7 +6,8 @@
 class QLabel;
 
 // The balloon of a marker: a title with an error icon, a text and a close button, pointing at
-// the marker, gone after ten seconds. A click on its text runs the action it was given.
+// the marker, gone after ten seconds. A click on its text runs the action it was given. It is
+// a tip window of its own, always whole on the screen, never cut by the page window's edge.
 class Balloon : public QFrame {
     Q_OBJECT
 public:

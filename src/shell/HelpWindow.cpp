@@ -3,6 +3,7 @@
 #include "shell/HelpSearch.h"
 #include "shell/WebPages.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +139,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     found_->hide();
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenLinks(false);
+    auto* closing = new QAction(this);
+    closing->setShortcut(QKeySequence(Qt::Key_Escape));
+    closing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
@@ -191,6 +197,8 @@ void HelpWindow::display(const QString& topic) {
     setWindowTitle(QStringLiteral("Pomoc - ") + topicTitle(current_));
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         if ((*it)->data(0, kTopicRole).toString() == current_) {
+            if (QTreeWidgetItem* book = (*it)->parent())
+                book->setExpanded(true); // the topic shown is seen selected in its form
             contents_->setCurrentItem(*it);
             contents_->scrollToItem(*it);
             break;

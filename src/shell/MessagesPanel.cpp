@@ -1,6 +1,7 @@
 #include "shell/MessagesPanel.h"
 
 #include "shell/MarkupHtml.h"
+#include "shell/MessagesAccessible.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -8,13 +9,15 @@
 MessagesPanel::MessagesPanel(QWidget* parent)
     : QScrollArea(parent)
     , label_(new QLabel) {
+    InstallMessagesAccessibility();
     setObjectName(QStringLiteral("MessagesPanel"));
     label_->setObjectName(QStringLiteral("LinkLabel"));
     label_->setTextFormat(Qt::RichText);
     label_->setWordWrap(true);
     label_->setMargin(10);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    // Tab walks the links and Enter follows one, as a click does.
+    label_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label_->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
     setWidget(label_);
     setWidgetResizable(true);

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,15 +48,17 @@ QString setPath(int number) {
     return QString::fromStdString(SaveFolder() + SetFileName(number));
 }
 
-// A set that cannot be read is listed all the same, so that it can be deleted; opening it says
-// why it cannot be opened.
+// Two sets of the same name are told apart by their numbers. A set that cannot be read is listed
+// all the same, so that it can be deleted; opening it says why it cannot be opened.
 QString label(int number) {
+    QString name;
     try {
-        return QString::fromStdString(SetLabel(setPath(number).toStdString()));
+        name = QString::fromStdString(SetLabel(setPath(number).toStdString()));
     } catch (const StoreError&) {
-        return QStringLiteral("nie można odczytać pliku %1")
-            .arg(QString::fromStdString(SetFileName(number)));
+        name = QStringLiteral("nie można odczytać pliku %1")
+                   .arg(QString::fromStdString(SetFileName(number)));
     }
+    return QStringLiteral("nr %1: %2").arg(number).arg(name);
 }
 
 } // namespace
@@ -163,6 +166,13 @@ QWidget* TFormHis::buildOpenGroup() {
         updatePanel();
     });
     connect(lb1_, &QListWidget::itemDoubleClicked, this, &TFormHis::ok);
+    // A set chosen with the arrow keys is the one to open, as one clicked is.
+    connect(lb1_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (lb1_->hasFocus() && !lb1_->selectedItems().isEmpty()) {
+            rbOpen_->setChecked(true);
+            updatePanel();
+        }
+    });
     return group;
 }
 
@@ -173,6 +183,10 @@ void TFormHis::updatePanel() {
 void TFormHis::showEvent(QShowEvent* event) {
     rebuildList();
     QDialog::showEvent(event);
+    // In the middle of the screen, also at the first start, while the main window is still
+    // taking its place.
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void TFormHis::rebuildList() {
@@ -193,6 +207,11 @@ void TFormHis::rebuildList() {
 }
 
 void TFormHis::ok() {
+    // Enter in the list of sets opens the set the keys stand on.
+    if (lb1_->hasFocus() && lb1_->currentItem()) {
+        lb1_->currentItem()->setSelected(true);
+        rbOpen_->setChecked(true);
+    }
     if (rbOpen_->isChecked())
         openSelected();
     else
@@ -240,8 +259,9 @@ void TFormHis::removeSelected() {
     const int row = lb1_->currentRow();
     if (row < 0 || !lb1_->currentItem()->isSelected())
         return;
-    const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw z wszystkimi "
-                                                "zapisanymi formularzami?"),
+    const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw %1\r\nz "
+                                                "wszystkimi zapisanymi formularzami?")
+                                     .arg(numberedLabel(numbers_[row])),
                                  QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString(),
                                  QStringLiteral("Informacja"), 2);
     if (answer != 1)

@@ -17,8 +17,7 @@ TFormMainToolbar::TFormMainToolbar(QWidget* parent)
     bar_->setMovable(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar_);
-    layout->addStretch();
+    layout->addWidget(bar_, 1); // as high as the window, so every button with room shows
 }
 
 void TFormMainToolbar::setActions(const QList<QAction*>& actions) {
@@ -30,6 +29,7 @@ void TFormMainToolbar::setActions(const QList<QAction*>& actions) {
         bar_->addAction(action);
         if (auto* button = qobject_cast<QToolButton*>(bar_->widgetForAction(action))) {
             button->setFixedSize(111, 25);
+            button->setFocusPolicy(Qt::TabFocus); // Tab walks the buttons, Space presses one
             button->setObjectName(QStringLiteral("btn") + action->objectName());
         }
     }

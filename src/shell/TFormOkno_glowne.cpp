@@ -2,6 +2,7 @@
 
 #include "calc/MessageList.h"
 #include "fields/ProgramState.h"
+#include "fields/SetCatalogue.h"
 #include "formengine/TKVBEdit.h"
 #include "msgbox/ChoiceBox.h"
 #include "pages/PageWindow.h"
@@ -14,6 +15,8 @@
 #include "shell/PageArea.h"
 #include "shell/PageMarkers.h"
 #include "shell/PanelLinks.h"
+#include "shell/PanelSplitter.h"
+#include "shell/ProgramIcon.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ReturnPrinting.h"
 #include "shell/SetArgument.h"
@@ -21,15 +24,16 @@
 #include "shell/TFormHis.h"
 #include "shell/TFormMainToolbar.h"
 #include "shell/TFormPrePrintKom.h"
+#include "shell/WorkspaceFit.h"
 #include "simulator/TFormRazemOsobno.h"
 #include "store/SetFiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,20 +52,16 @@ TFormOkno_glowne::TFormOkno_glowne(QWidget* parent)
     , view_(this, *pages_, [this] { refresh(); })
     , session_(view_)
     , panel_(new MessagesPanel)
-    , splitter_(new QSplitter(Qt::Vertical))
+    , splitter_(new PanelSplitter(mdi_, panel_))
     , formActions_(new FormActions(this))
     , printing_(new ReturnPrinting(this, session_))
     , startDialog_(new TFormHis(this)) {
     setObjectName(QStringLiteral("FormOkno_glowne"));
     setWindowTitle(QStringLiteral("Velunor 2006"));
+    // Every window of the program, the page windows inside this one too, shows its icon.
+    QApplication::setWindowIcon(ProgramIcon());
     resize(848, 558);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
-    splitter_->setObjectName(QStringLiteral("MessagesSplitter"));
-    splitter_->setToolTip(QStringLiteral("rozwiń listę komunikatów"));
-    splitter_->addWidget(mdi_);
-    splitter_->addWidget(panel_);
-    splitter_->setStretchFactor(0, 1);
-    splitter_->setSizes({1000, 50});
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -141,6 +141,7 @@ void TFormOkno_glowne::buildToolbarWindow() {
     toolbarSubWindow_->move(0, 0);
     toolbarSubWindow_->show();
     pages_->setLeftEdge(toolbarSubWindow_->width());
+    new WorkspaceFit(mdi_, toolbarSubWindow_);
 }
 
 QAction* TFormOkno_glowne::action(const QString& name) const {
@@ -197,6 +198,7 @@ void TFormOkno_glowne::switchSets() {
 }
 
 void TFormOkno_glowne::setOpened() {
+    showSetInTitle();
     formActions_->applyAllowedForms();
     clearMessages();
     refreshNeeded_ = true;
@@ -222,6 +224,8 @@ void TFormOkno_glowne::pageActivated(PageWindow* window) {
         return;
     formToolbar_->showFor(window);
     Succeeded(session_.activate(*window));
+    if (!window->editor()->isVisible())
+        window->setFocus(); // Tab goes on from here, on the keyboard alone
 }
 
 void TFormOkno_glowne::switchPage(char letter) {
@@ -230,12 +234,20 @@ void TFormOkno_glowne::switchPage(char letter) {
         formToolbar_->checkTab(letter);
 }
 
+// The page window that was active before the closed one takes its place, so that Ctrl+F4
+// closes the pages one after another.
 void TFormOkno_glowne::closeActivePage() {
     PageWindow* active = activePageWindow();
     if (!active || !Succeeded(session_.commitOpenEdit()))
         return;
+    PageWindow* next = nullptr;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (auto* page = qobject_cast<PageWindow*>(sub->widget()); page && page != active)
+            next = page;
     pages_->close(active);
     clearMessages();
+    if (next)
+        pages_->activate(next);
     refresh();
 }
 
@@ -279,7 +291,21 @@ void TFormOkno_glowne::clearMessages() {
     MessageList().Reset();
 }
 
+// "Velunor 2006 - PIT-37 KOWALSKI JAN (zestaw nr 2)": the set open now.
+void TFormOkno_glowne::showSetInTitle() {
+    const QString file = fromStd(CurrentSetFile);
+    if (file.trimmed().isEmpty()) {
+        setWindowTitle(QStringLiteral("Velunor 2006"));
+        return;
+    }
+    const QString title = fromStd(ReturnTitle(DataSetPath()));
+    setWindowTitle(QStringLiteral("Velunor 2006 - %1 (zestaw nr %2)")
+                       .arg(title.isEmpty() ? QStringLiteral("bez nazwy") : title,
+                            file.section(QLatin1Char('.'), 0, 0)));
+}
+
 void TFormOkno_glowne::refresh() {
+    showSetInTitle();
     PageWindow* active = activePageWindow();
     if (active)
         PlaceRuleMarkers(*active, [this] { ApplyPendingTransfer(*pages_); });
@@ -289,10 +315,7 @@ void TFormOkno_glowne::refresh() {
         return;
     panel_->setMarkup(fromStd(MessageList().text()));
     if (active)
-        PlaceWarningMarkers(*active, MessageList(), [this] {
-            const int total = splitter_->sizes().value(0) + splitter_->sizes().value(1);
-            splitter_->setSizes({total - 100, 100});
-        });
+        PlaceWarningMarkers(*active, MessageList(), [this] { splitter_->setPanelHeight(100); });
     refreshNeeded_ = false;
 }
 
@@ -304,7 +327,7 @@ void TFormOkno_glowne::checkCurrentForm() {
 }
 
 void TFormOkno_glowne::linkClicked(const QString& target) {
-    splitter_->setSizes({splitter_->sizes().value(0) + splitter_->sizes().value(1), 0});
+    splitter_->setPanelHeight(0);
     if (FollowPanelLink(target, *pages_, [this](char letter) { switchPage(letter); }))
         refreshNeeded_ = true;
 }
@@ -318,7 +341,8 @@ void TFormOkno_glowne::checkWholeReturn() {
 }
 
 void TFormOkno_glowne::openSimulator() {
-    if (!simulator_) {
+    // A simulator closed a moment ago may still wait for its deletion.
+    if (!simulator_ || !mdi_->subWindowList().contains(simulator_)) {
         auto* form = new TFormRazemOsobno;
         simulator_ =
             mdi_->addSubWindow(form, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -11,13 +11,13 @@ class FormActions;
 class FormToolbar;
 class MessagesPanel;
 class PageArea;
+class PanelSplitter;
 class PageWindow;
 class ReturnPrinting;
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QSplitter;
 class TFormHis;
 class TFormMainToolbar;
 
@@ -41,6 +41,7 @@ public:
     QAction* action(const QString& name) const;
     TFormMainToolbar* toolbarWindow() const { return toolbar_; }
     MessagesPanel* messagesPanel() const { return panel_; }
+    PanelSplitter* messagesSplitter() const { return splitter_; }
     QMdiArea* mdiArea() const { return mdi_; }
     TFormHis* startDialog() const { return startDialog_; }
     // A data set file to open at start in place of the start dialog (velmain's argument); the
@@ -71,6 +72,7 @@ private:
     void deleteActivePage();
     void clearMessages();
     void refresh();
+    void showSetInTitle();
     void openSimulator();
 
     QMdiArea* mdi_;
@@ -78,7 +80,7 @@ private:
     WindowsReturnView view_;
     ReturnSession session_;
     MessagesPanel* panel_;
-    QSplitter* splitter_;
+    PanelSplitter* splitter_;
     FormToolbar* formToolbar_ = nullptr;
     TFormMainToolbar* toolbar_ = nullptr;
     FormActions* formActions_;

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,7 +84,7 @@ TFormRazemOsobno::TFormRazemOsobno(QWidget* parent)
     auto* close = new QPushButton(action2_->text(), this);
     close->setObjectName(QStringLiteral("Zakoncz"));
     connect(close, &QPushButton::clicked, action2_, &QAction::trigger);
-    connect(action2_, &QAction::triggered, this, &QWidget::close);
+    connect(action2_, &QAction::triggered, this, &TFormRazemOsobno::closeWindow);
     connect(recalculateAction_, &QAction::triggered, this, &TFormRazemOsobno::recalculate);
 
     auto* footer = new QHBoxLayout;
@@ -101,6 +104,7 @@ CalculatorEdit* TFormRazemOsobno::addInput(QGridLayout* grid, const QString& nam
     grid->addWidget(caption(text, this), row, column);
     grid->addWidget(edit, row + 1, column);
     connect(edit, &CalculatorEdit::valueChanged, recalculateAction_, &QAction::trigger);
+    edit->lineEdit()->installEventFilter(this);
     return edit;
 }
 
@@ -115,6 +119,54 @@ QLabel* TFormRazemOsobno::addResult(QGridLayout* grid, const QString& name, cons
     grid->addWidget(caption(text, this), row, column);
     grid->addWidget(value, row + 1, column);
     return value;
+}
+
+// Inside the main window the frame around the simulator closes with it, and the simulator can
+// be opened again at once.
+void TFormRazemOsobno::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+// While the simulator has the focus, Alt with the underlined letter of one of its buttons
+// ("&Zakończ") presses that button, before any accelerator of the main window's menus.
+QAbstractButton* TFormRazemOsobno::buttonForMnemonic(const QKeyEvent* key) const {
+    if (key->modifiers() != Qt::AltModifier)
+        return nullptr;
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() &&
+            QKeySequence::mnemonic(button->text()) ==
+                QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key->key()))))
+            return button;
+    return nullptr;
+}
+
+bool TFormRazemOsobno::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        buttonForMnemonic(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// An edit would take Alt with a letter as typed text; the button's key comes first.
+bool TFormRazemOsobno::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        if (QAbstractButton* button = buttonForMnemonic(static_cast<QKeyEvent*>(event))) {
+            button->animateClick();
+            return true;
+        }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormRazemOsobno::keyPressEvent(QKeyEvent* event) {
+    if (QAbstractButton* button = buttonForMnemonic(event))
+        button->animateClick();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 CalculatorEdit* TFormRazemOsobno::input(const QString& name) const {

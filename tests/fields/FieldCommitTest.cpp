@@ -57,7 +57,7 @@ std::function<bool(const std::string&)> clickableOn(const PageInfo& page) {
     return [fields](const std::string& name) { return fields.count(name) > 0; };
 }
 
-TEST(FieldCommitTest, TabWalksClickableFieldsByNumber) {
+TEST(FieldCommitTest, TabWalksClickableFieldsByNumberWithTheCheckBoxesInPlace) {
     struct Case {
         const char* page;
         const char* from;
@@ -67,8 +67,12 @@ TEST(FieldCommitTest, TabWalksClickableFieldsByNumber) {
         {"PIT37b", "p33", false, "p34"},    {"PIT37b", "p34", false, "p37"}, // p35, p36 computed
         {"PIT37b", "p100", false, ""},      {"PIT37b", "p101", false, ""},
         {"PIT37b", "p33", true, ""},        {"PIT37b", "p37", true, "p34"},
-        {"PIT37a", "p6a", false, "p1"},     {"PIT37a", "p6a", true, ""},
-        {"PIT37a", "p5", false, "p7"},      {"PIT37a", "p32", false, ""},
+        {"PIT37a", "p5", false, "p6a"},     {"PIT37a", "p6a", false, "p6b"},
+        {"PIT37a", "p6a", true, "p5"},      {"PIT37a", "p6d", false, "p7"},
+        {"PIT37a", "p7", false, "p8a"},     {"PIT37a", "p8b", false, "p9"},
+        {"PIT37a", "p9", true, "p8b"},      {"PIT37a", "p32", false, ""},
+        {"PIT36a", "p32", false, "p33a"},   {"PIT36a", "p36b", false, "p37"},
+        {"PITMa", "p27", false, "p28a"},    {"PITMa", "p28a", false, "p28b"},
         {"PIT36c", "p130", false, "p1311"}, {"PIT36c", "p1311", false, "p131"},
         {"PIT36c", "p131", true, "p1311"},  {"PIT36c", "p1311", true, "p130"},
         {"PITZGa", "p2", false, "p3a"},     {"PITZGa", "p3a", false, "p3b"},

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextDocument>
@@ -232,6 +233,27 @@ private slots:
                  2);
         QVERIFY2(driver.problem.isEmpty(), qPrintable(driver.problem));
         QCOMPARE(driver.shown.parent, &window);
+    }
+
+    // A question written in lines (the one before PIT/Z) shows each line whole on one line.
+    void hardLineBreaksAreKept() {
+        const QString text = QStringLiteral(
+            "\r\nZe względu na charakter załącznika (występujące pomiędzy PIT/Z, a PIT/B\r\n"
+            "zaawansowane powiązania) - dla zeznania, do którego dołączono PIT/Z,\r\n"
+            "nie będzie dostępna funkcja podpowiadania - przenoszenia danych - na i z \r\n"
+            "Czy chcesz wypełnić załącznik PIT/Z?");
+        QStringList lines;
+        BoxDriver driver([&lines](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QFontMetrics metrics = label->fontMetrics();
+            for (const QString& line : box.text().split('\n'))
+                if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+                    lines << line;
+            return clickButton(QStringLiteral("&NIE"))(box);
+        });
+        QCOMPARE(ChoiceBox(text, QStringLiteral("&TAK"), QStringLiteral("&NIE")), 2);
+        QVERIFY2(driver.problem.isEmpty(), qPrintable(driver.problem));
+        QCOMPARE(lines, QStringList()); // no line wider than the label, so none wrapped again
     }
 };
 

@@ -63,7 +63,8 @@ class TestMainWindow : public QObject {
 
     void clickToolbarButton(const char* action) {
         QWidget* button = window->toolbarWindow()->buttonFor(window->action(action));
-        QVERIFY2(button && button->isVisible(), action);
+        QVERIFY2(button, action);
+        QTRY_VERIFY2(button->isVisible(), action); // once the toolbar has laid out its buttons
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -457,13 +458,15 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "1234567890");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to p5
         QTest::keyClicks(QApplication::focusWidget(), "2");
+        for (int box = 0; box < 4; ++box) // over the boxes p6a ... p6d
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to p7, out of sight
         QTest::keyClicks(QApplication::focusWidget(), "US KRAKOW");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(key("PIT37a", "P1"), std::string("1234567890"));
         QCOMPARE(key("PIT37a", "P5"), std::string("2"));
         QCOMPARE(key("PIT37a", "P7"), std::string("US KRAKOW"));
-        QCOMPARE(a->currentField(), std::string("p9"));
+        QCOMPARE(a->sheet()->focusedField()->Name(), std::string("p8a"));
     }
 
     // One click on a field of a page that is not active opens its editor and keeps it.

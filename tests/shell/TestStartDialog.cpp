@@ -63,8 +63,10 @@ private slots:
         TFormHis dialog;
         dialog.show();
         QCOMPARE(dialog.listedNumbers(), (QList<int>{1, 3}));
-        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("KOWALSKI JAN (PIT-37)"));
-        QCOMPARE(dialog.savedSets()->item(1)->text(), QStringLiteral("bez nazwy (PIT-28)"));
+        // Numbered, so that two sets of one name are told apart.
+        QCOMPARE(dialog.savedSets()->item(0)->text(),
+                 QStringLiteral("nr 1: KOWALSKI JAN (PIT-37)"));
+        QCOMPARE(dialog.savedSets()->item(1)->text(), QStringLiteral("nr 3: bez nazwy (PIT-28)"));
         QVERIFY(child<QPushButton>(dialog, "btnUsun")->isEnabled());
 
         click(dialog, "rbPit28");
@@ -120,6 +122,20 @@ private slots:
         QCOMPARE(CurrentSetFile, std::string("1.ip6"));
     }
 
+    // Keyboard only: the arrow key chooses a saved set, Enter opens it.
+    void aSetChosenWithTheKeysIsOpened() {
+        saveSet(1, "[MAIN]\r\nPIT=PIT38\r\n");
+        TFormHis dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.savedSets()->setFocus();
+        QTRY_VERIFY(dialog.savedSets()->hasFocus());
+        QTest::keyClick(dialog.savedSets(), Qt::Key_Down);
+        QTest::keyClick(dialog.savedSets(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrentSetFile, std::string("1.ip6"));
+    }
+
     void deletingASetAsksFirst() {
         saveSet(1, "[MAIN]\r\nPIT=PIT37\r\n");
         saveSet(2, "[MAIN]\r\nPIT=PIT40\r\n");
@@ -135,8 +151,9 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(SaveFolder() + "2.ip6")));
         QCOMPARE(dialog.listedNumbers(), QList<int>{1});
         QCOMPARE(boxes.calls.size(), 2);
-        QCOMPARE(boxes.calls[0].text, QStringLiteral("Czy na pewno chcesz usunąć zestaw z "
-                                                     "wszystkimi zapisanymi formularzami?"));
+        QCOMPARE(boxes.calls[0].text,
+                 QStringLiteral("Czy na pewno chcesz usunąć zestaw nr 2: bez nazwy (PIT-40)\r\n"
+                                "z wszystkimi zapisanymi formularzami?"));
         QCOMPARE(boxes.calls[0].buttons, (QStringList{"&TAK", "&NIE", ""}));
         QCOMPARE(boxes.calls[0].caption, QStringLiteral("Informacja"));
         QCOMPARE(CurrentSetFile, std::string("1.ip6")); // another set was deleted

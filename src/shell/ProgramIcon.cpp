@@ -1,0 +1,8 @@
+#include "shell/ProgramIcon.h"
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/velunor2006-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
