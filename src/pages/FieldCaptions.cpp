@@ -96,6 +96,20 @@ std::string joined(std::vector<const TKVBLabel*> lines) {
     return text;
 }
 
+// The lines that follow each other, from the lowest one up: a note further above the row (PIT/O
+// part D's note over its first row) is no part of the row's text.
+std::vector<const TKVBLabel*> adjoining(std::vector<const TKVBLabel*> lines) {
+    std::ranges::sort(lines, std::ranges::greater{},
+                      [](const TKVBLabel* label) { return label->SheetBounds().top; });
+    std::vector<const TKVBLabel*> kept;
+    for (const TKVBLabel* line : lines) {
+        if (!kept.empty() && kept.back()->SheetBounds().top - line->SheetBounds().top > 14)
+            break;
+        kept.push_back(line);
+    }
+    return kept;
+}
+
 bool inRowOf(const SheetRect& r, const SheetRect& field) {
     const int middle = r.top + r.height / 2;
     return middle >= field.top - 55 && middle <= field.top + field.height + 2;
@@ -117,7 +131,7 @@ std::string rowCaption(const std::vector<TKVBLabel*>& labels, const SheetRect& f
             label->SheetBounds().left <= row->SheetBounds().left + 15 &&
             inRowOf(label->SheetBounds(), field))
             lines.push_back(label);
-    return joined(lines);
+    return joined(adjoining(std::move(lines)));
 }
 
 // Units and column letters under a heading say nothing of the column.

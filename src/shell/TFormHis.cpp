@@ -261,7 +261,7 @@ void TFormHis::removeSelected() {
         return;
     const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw %1\r\nz "
                                                 "wszystkimi zapisanymi formularzami?")
-                                     .arg(numberedLabel(numbers_[row])),
+                                     .arg(label(numbers_[row])),
                                  QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString(),
                                  QStringLiteral("Informacja"), 2);
     if (answer != 1)

@@ -43,7 +43,8 @@ bool mayReplace(const std::string& path, mode_t& mode, bool& exists) {
     exists = true;
     mode = st.st_mode & 07777;
     if (!WhyNotReplaceable(path).empty()) {
-        errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+        const bool readOnlyDisk = ::access(path.c_str(), W_OK) != 0 && errno == EROFS;
+        errno = !S_ISREG(st.st_mode) ? EISDIR : readOnlyDisk ? EROFS : EACCES;
         return false;
     }
     return true;

@@ -33,9 +33,10 @@ std::string OpenLockFileOf(const std::string& path) {
 
 int LockBeside(const std::string& lockPath, bool wait) {
     for (;;) {
-        // Whatever bears the name, opening it never waits.
-        const int fd =
-            ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        // Whatever bears the name, opening it never waits. Read-only: a lock needs no more, and
+        // an open set then keeps no file of its folder open for writing.
+        const int fd = ::open(lockPath.c_str(),
+                              O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0)
             return -1;
         int locked;

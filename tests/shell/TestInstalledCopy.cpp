@@ -53,7 +53,7 @@ private slots:
         TFormHis dialog;
         dialog.show();
         QCOMPARE(dialog.listedNumbers(), QList<int>{1});
-        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("NOWAK  (PIT-37)"));
+        QCOMPARE(dialog.savedSets()->item(0)->text(), QStringLiteral("nr 1: NOWAK  (PIT-37)"));
     }
 
     void portableCopyKeepsSetsBesideThePrograms() {

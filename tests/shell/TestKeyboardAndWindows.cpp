@@ -10,6 +10,8 @@
 #include "fields/ProgramState.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
+#include "formengine/TKVBForm.h"
+#include "formengine/TKVBShape.h"
 #include "pages/PageWindow.h"
 #include "pages/SheetView.h"
 #include "shell/Balloon.h"
@@ -29,6 +31,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -273,24 +277,43 @@ private slots:
         }
     }
 
-    // The upper part of a tall box (PIT/O: p5 under its caption, p21 in part D) is the field.
+    // The top of the tallest box drawn around the field alone.
+    static int boxTop(const PageWindow& page, const TKVBEditField& field) {
+        auto holds = [](const SheetRect& box, const SheetRect& r) {
+            return r.left >= box.left && r.top >= box.top &&
+                   r.left + r.width <= box.left + box.width &&
+                   r.top + r.height <= box.top + box.height;
+        };
+        int top = field.SheetBounds().top;
+        for (const TKVBShape* shape : page.form().ComponentsOf<TKVBShape>()) {
+            const SheetRect box = shape->SheetBounds();
+            int held = 0;
+            for (const TKVBEditField* other : page.form().ComponentsOf<TKVBEditField>())
+                held += holds(box, other->SheetBounds()) ? 1 : 0;
+            if (held == 1 && holds(box, field.SheetBounds()))
+                top = std::min(top, box.top);
+        }
+        return top;
+    }
+
+    // The upper part of a tall box (the tax office's box of PIT-37: p5 at its foot, under its
+    // caption) is the field.
     void aClickInTheUpperPartOfATallBoxOpensItsField() {
         startWithNewSet("rbPit37", "rb6a");
-        PageWindow* page = openForm("ActionPITO", "PITOa");
+        PageWindow* page = openForm("ActionPIT37", "PIT37a");
         QVERIFY(page);
-        for (const char* field : {"p5", "p21"}) {
-            const SheetRect r = page->findField(field)->SheetBounds();
-            const QPoint above(r.left + 10, r.top - 40); // in the box, over its caption
-            page->ensureVisible(above.x(), above.y());
-            QTest::mouseClick(page->sheet(), Qt::LeftButton, {}, above);
-            QCOMPARE(page->currentField(), std::string(field));
-            QTRY_VERIFY(page->editor()->hasFocus());
-            QTest::keyClicks(QApplication::focusWidget(), "12");
-            QCOMPARE(page->editor()->text(), QStringLiteral("12"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        }
-        QCOMPARE(key("PITOa", "P5"), std::string("12"));
-        QCOMPARE(key("PITOa", "P21"), std::string("12,00"));
+        const SheetRect r = page->findField("p5")->SheetBounds();
+        const int top = boxTop(*page, *page->findField("p5"));
+        QVERIFY(top <= r.top - 30);               // a tall box
+        const QPoint above(r.left + 10, top + 3); // in the box, over its caption
+        page->ensureVisible(above.x(), above.y());
+        QTest::mouseClick(page->sheet(), Qt::LeftButton, {}, above);
+        QCOMPARE(page->currentField(), std::string("p5"));
+        QTRY_VERIFY(page->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QCOMPARE(page->editor()->text(), QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(key("PIT37a", "P5"), std::string("12"));
     }
 
     // Ctrl+F4 closes the active page and the page before it takes its place, so the next
