@@ -137,8 +137,8 @@ std::string dateProblem(std::string_view text, year_month_day from, year_month_d
                         std::string_view what) {
     const auto date = parseDate(text);
     if (!date)
-        return "Data \"" + std::string(text) +
-               "\" nie istnieje lub nie ma postaci dd-mm-rrrr (np. 05-03-1970).";
+        return "Data „" + std::string(text) +
+               "” nie istnieje lub nie ma postaci dd-mm-rrrr (np. 05-03-1970).";
     if (*date < from || *date > to)
         return std::string(what) + " " + std::string(text) + " jest spoza zakresu od " +
                format(from) + " do " + format(to) + ".";
@@ -152,13 +152,13 @@ std::string problem(const CheckedField& checked, const std::string& text,
     case Nip:
         if (text.empty() || NipValid(text))
             return {};
-        return "NIP \"" + text +
-               "\" jest błędny: NIP ma 10 cyfr, z których ostatnia jest cyfrą kontrolną "
+        return "NIP „" + text +
+               "” jest błędny: NIP ma 10 cyfr, z których ostatnia jest cyfrą kontrolną "
                "pozostałych. Sprawdź, czy wszystkie cyfry wpisano poprawnie.";
     case PostalCode:
         if (text.empty() || PostalCodeValid(text))
             return {};
-        return "Kod pocztowy \"" + text + "\" powinien mieć postać NN-NNN (np. 00-950).";
+        return "Kod pocztowy „" + text + "” powinien mieć postać NN-NNN (np. 00-950).";
     case BirthDate:
         return text.empty() ? std::string()
                             : dateProblem(text, kBornFrom, kBornTo, "Data urodzenia");

@@ -17,7 +17,7 @@ void AddStaleTransferWarnings(const std::string& section) {
              std::string(form->caption) + ", Poz." + number + ". Kwota z załącznika",
              "Kwota w poz." + number + " (" + FormatAmount(stale.held) + ") różni się od kwoty z " +
                  stale.offer.source + " (" + FormatAmount(stale.offer.amount) +
-                 "). Przenieś aktualną kwotę (znacznik \"i\" przy poz." + number +
-                 ") albo popraw załącznik."});
+                 "). Należy przenieść aktualną kwotę (znacznik „i” przy poz." + number +
+                 ") albo poprawić załącznik."});
     }
 }

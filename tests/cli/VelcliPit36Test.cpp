@@ -76,8 +76,8 @@ TEST_F(VelcliPit36Test, WholeReturnCheckReportsAnAmountThatNoLongerMatchesItsAtt
     const auto r = velcli({"check", "--plain", set});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("PIT-36, Poz.137. Kwota z załącznika\nKwota w poz.137 (1760,00) różni "
-                         "się od kwoty z PIT/O poz.26 (2060,00). Przenieś aktualną kwotę (znacznik "
-                         "\"i\" przy poz.137) albo popraw załącznik."),
+                         "się od kwoty z PIT/O poz.26 (2060,00). Należy przenieść aktualną kwotę "
+                         "(znacznik „i” przy poz.137) albo poprawić załącznik."),
               std::string::npos)
         << r.out;
 

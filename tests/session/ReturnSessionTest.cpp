@@ -621,8 +621,8 @@ TEST_F(ReturnSessionTest, AnAmountTakenFromAnAttachmentThatNoLongerMatchesIsRepo
          Declaration::PIT36,
          "[PIT36a]\r\nP6A=[X]\r\nP137=1760,00\r\n[PITOa]\r\nP4=1\r\nP26=2060,00\r\n",
          {"PIT36c#P137: PIT-36, Poz.137. Kwota z załącznika Kwota w poz.137 (1760,00) różni się "
-          "od kwoty z PIT/O poz.26 (2060,00). Przenieś aktualną kwotę (znacznik \"i\" przy "
-          "poz.137) albo popraw załącznik."}},
+          "od kwoty z PIT/O poz.26 (2060,00). Należy przenieść aktualną kwotę (znacznik „i” przy "
+          "poz.137) albo poprawić załącznik."}},
         {"the same amount",
          Declaration::PIT36,
          "[PIT36a]\r\nP6A=[X]\r\nP137=2060,00\r\n[PITOa]\r\nP4=1\r\nP26=2060,00\r\n",
@@ -635,8 +635,8 @@ TEST_F(ReturnSessionTest, AnAmountTakenFromAnAttachmentThatNoLongerMatchesIsRepo
          Declaration::PIT37,
          "[PIT37a]\r\nP6A=[X]\r\nP91=500,00\r\n[PITOa]\r\nP4=1\r\nP26=0,00\r\n",
          {"PIT37b#P91: PIT-37, Poz.91. Kwota z załącznika Kwota w poz.91 (500,00) różni się od "
-          "kwoty z PIT/O poz.26 (0,00). Przenieś aktualną kwotę (znacznik \"i\" przy poz.91) "
-          "albo popraw załącznik."}},
+          "kwoty z PIT/O poz.26 (0,00). Należy przenieść aktualną kwotę (znacznik „i” przy poz.91) "
+          "albo poprawić załącznik."}},
         {"typed without such an attachment",
          Declaration::PIT28,
          "[PIT28a]\r\nP21=10000,00\r\nP64=500,00\r\n",
@@ -645,15 +645,15 @@ TEST_F(ReturnSessionTest, AnAmountTakenFromAnAttachmentThatNoLongerMatchesIsRepo
          Declaration::PIT28,
          "[PIT28a]\r\nP66=100,00\r\n[PITDa]\r\nP29=100,00\r\nP31=80,00\r\n",
          {"PIT28b#P66: PIT-28, Poz.66. Kwota z załącznika Kwota w poz.66 (100,00) różni się od "
-          "kwoty z PIT/D poz.31 (80,00). Przenieś aktualną kwotę (znacznik \"i\" przy poz.66) "
-          "albo popraw załącznik."}},
+          "kwoty z PIT/D poz.31 (80,00). Należy przenieść aktualną kwotę (znacznik „i” przy poz.66) "
+          "albo poprawić załącznik."}},
         {"the PIT/B of the taxpayer",
          Declaration::PIT36,
          "[PIT36a]\r\nP6A=[X]\r\nP1=1234563218\r\nP47=900,00\r\n[PITBa]\r\n"
          "P1=1234563218\r\nP52=1000,00\r\n",
          {"PIT36b#P47: PIT-36, Poz.47. Kwota z załącznika Kwota w poz.47 (900,00) różni się od "
-          "kwoty z PIT/B poz.52 (1000,00). Przenieś aktualną kwotę (znacznik \"i\" przy poz.47) "
-          "albo popraw załącznik."}},
+          "kwoty z PIT/B poz.52 (1000,00). Należy przenieść aktualną kwotę (znacznik „i” przy poz.47) "
+          "albo poprawić załącznik."}},
         {"PIT/B summed by hand beside PIT/Z",
          Declaration::PIT36,
          "[PIT36a]\r\nP6A=[X]\r\nP1=1234563218\r\nP47=900,00\r\n[PITBa]\r\n"
@@ -760,7 +760,7 @@ TEST_F(ReturnSessionTest, DataAPersonLikelyMistypedIsWarnedOf) {
         {"a valid NIP", Declaration::PIT37, "PIT37a", "P1", "1234563218", nullptr},
         {"a valid NIP with dashes", Declaration::PIT37, "PIT37a", "P1", "123-456-32-18", nullptr},
         {"a wrong check digit", Declaration::PIT37, "PIT37a", "P1", "1234563219",
-         "PIT37a#P1: PIT-37, Poz.1. Numer Identyfikacji Podatkowej podatnika NIP \"1234563219\""},
+         "PIT37a#P1: PIT-37, Poz.1. Numer Identyfikacji Podatkowej podatnika NIP „1234563219”"},
         {"too few digits", Declaration::PIT37, "PIT37a", "P1", "12345",
          "PIT37a#P1: PIT-37, Poz.1."},
         {"letters", Declaration::PIT37, "PIT37a", "P1", "123456321A", "PIT37a#P1:"},
@@ -775,12 +775,12 @@ TEST_F(ReturnSessionTest, DataAPersonLikelyMistypedIsWarnedOf) {
          "PITOa_1#P1: PIT/O, Poz.1."},
         {"a postal code", Declaration::PIT37, "PIT37a", "P19", "00-950", nullptr},
         {"a postal code without a dash", Declaration::PIT37, "PIT37a", "P19", "00950",
-         "PIT37a#P19: PIT-37, Poz.19. Kod pocztowy Kod pocztowy \"00950\" powinien mieć postać "
+         "PIT37a#P19: PIT-37, Poz.19. Kod pocztowy Kod pocztowy „00950” powinien mieć postać "
          "NN-NNN"},
         {"a postal code of the spouse", Declaration::PIT36, "PITDa", "P26", "0-0950", "PITDa#P26:"},
         {"a leap day", Declaration::PIT37, "PIT37a", "P11", "29-02-1972", nullptr},
         {"no leap day", Declaration::PIT37, "PIT37a", "P11", "29-02-1973",
-         "PIT37a#P11: PIT-37, Poz.11. Data urodzenia Data \"29-02-1973\" nie istnieje"},
+         "PIT37a#P11: PIT-37, Poz.11. Data urodzenia Data „29-02-1973” nie istnieje"},
         {"the 31st of April", Declaration::PIT28, "PIT28a", "P8", "31-04-1970", "PIT28a#P8:"},
         {"a date in another form", Declaration::PIT37, "PIT37a", "P11", "1970-03-05",
          "PIT37a#P11:"},
