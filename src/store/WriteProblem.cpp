@@ -5,9 +5,8 @@
 std::string WriteProblem(int errorNumber) {
     switch (errorNumber) {
     case ENOSPC:
-        return "brak miejsca na dysku";
     case EDQUOT:
-        return "przekroczony przydział miejsca na dysku";
+        return "brak miejsca na dysku";
     case EROFS:
         return "dysk jest tylko do odczytu";
     case EACCES:

@@ -1,5 +1,7 @@
 #include "updater/TNetGet.h"
 
+#include "store/WriteProblem.h"
+
 #include "updater/ElfProgram.h"
 #include "updater/FileDigest.h"
 #include "updater/FolderLock.h"
@@ -29,26 +31,6 @@ void removeFile(const std::string& path) {
 bool exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
-}
-
-// What went wrong with a write in the program folder, for the log.
-std::string writeProblem(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return "brak miejsca na dysku";
-    case EROFS:
-        return "dysk jest tylko do odczytu";
-    case EACCES:
-    case EPERM:
-        return "brak prawa zapisu";
-    case ENAMETOOLONG:
-        return "nazwa pliku jest za długa";
-    case EISDIR:
-        return "w miejscu pliku jest folder";
-    default:
-        return "błąd zapisu na dysku (kod " + std::to_string(error) + ")";
-    }
 }
 
 // Gives a whole, checked file the target's name; 0, or the errno of the failure. The new file
@@ -350,7 +332,7 @@ void TNetGet::install() {
         if (const int failure = placeFile(staged, path(entry.name), IsProgramFile(entry.name))) {
             error_ = true;
             view_.log("Nie można zastąpić pliku " + entry.name +
-                      " w folderze programu: " + writeProblem(failure));
+                      " w folderze programu: " + WriteProblem(failure));
         }
     });
 }
@@ -369,7 +351,7 @@ void TNetGet::saveLocalList() {
     if (!local_.save(path(kLocalList))) {
         error_ = true;
         view_.log(std::string("Nie można zapisać pliku ") + kLocalList +
-                  " w folderze programu: " + writeProblem(errno));
+                  " w folderze programu: " + WriteProblem(errno));
     }
 }
 
@@ -461,7 +443,7 @@ void TNetGet::transferError(const std::string& problem) {
 
 void TNetGet::writeFailed(const char* what, const std::string& name, int error) {
     stop(std::string("Nie można ") + what + " pliku " + EscapedName(name) +
-         " w folderze programu: " + writeProblem(error));
+         " w folderze programu: " + WriteProblem(error));
 }
 
 void TNetGet::stop(const std::string& message) {

@@ -677,8 +677,8 @@ TEST_F(VelupdConsoleTest, AFileThatCannotBeReplacedOrStartedOrAListThatCannotBeW
     auto r = velupd();
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, oneDownload({"Sprawdzanie plików ...", "Aktualizacja ...",
-                                  "Nie można zastąpić pliku velmain w folderze programu: w miejscu "
-                                  "pliku jest folder",
+                                  "Nie można zastąpić pliku velmain w folderze programu: pod tą "
+                                  "nazwą jest folder",
                                   "Aktualizacja przebiegła nieprawidłowo", "Koniec"}));
     EXPECT_FALSE(fs::exists(folder.file("data041.dat")));
     EXPECT_EQ(filesLeft(), std::vector<std::string>{"velmain"});
