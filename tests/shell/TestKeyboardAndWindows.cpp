@@ -50,7 +50,8 @@ void collectFields(QAccessibleInterface* root, QList<AccessibleField>& found) {
             continue;
         if (!child->object() &&
             (child->role() == QAccessible::EditableText || child->role() == QAccessible::CheckBox))
-            found.append({child->text(QAccessible::Name), child->role(), child->state().checked});
+            found.append({child->text(QAccessible::Name), child->role(),
+                          bool(child->state().checked)});
         collectFields(child, found);
     }
 }
@@ -87,7 +88,8 @@ class TestKeyboardAndWindows : public QObject {
         if (!QTest::qWaitFor([button] { return button->isVisible(); }))
             return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
-        QTest::qWaitFor([&] { return window->pageWindowNamed(section) != nullptr; });
+        if (!QTest::qWaitFor([&] { return window->pageWindowNamed(section) != nullptr; }))
+            return nullptr;
         return window->pageWindowNamed(section);
     }
 
