@@ -8,10 +8,14 @@ public:
     std::string_view ClassName() const override { return "TKVBEditField"; }
     const PropertyList& Properties() const override;
 
+    bool isClickable() const { return ShowHint; }
+    void setClickable(bool clickable) { ShowHint = clickable; }
+
     std::string EditMask;
     int TagPop = 0;
     int TagIndex = 0;
-    // On pages: the field takes clicks and keyboard navigation.
+    // On pages: the field takes clicks and keyboard navigation. The descriptions name the flag
+    // ShowHint; the code asks isClickable().
     bool ShowHint = false;
     // The name of the page's click handler, kept as the description gives it.
     std::string OnClick;

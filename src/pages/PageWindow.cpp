@@ -170,7 +170,7 @@ std::string PageWindow::fieldText(std::string_view name) const {
 // Every way of leaving an edit (Enter, Tab, a click on another field, an action that reads the
 // set, the window losing the focus) stores the value the same way and commits it.
 void PageWindow::clickField(TKVBEditField* field) {
-    if (!field->ShowHint)
+    if (!field->isClickable())
         return;
     if (field->Name() == currentField_ && ed1_->isVisible())
         return; // a click on the field being edited keeps what is typed
@@ -359,7 +359,7 @@ void PageWindow::tabPressed(bool backwards) {
 void PageWindow::moveFocus(const std::string& from, bool backwards) {
     const std::string next = NextTabField(page_, from, backwards, [this](const std::string& name) {
         const TKVBEditField* field = findField(name);
-        return field && field->ShowHint;
+        return field && field->isClickable();
     });
     TKVBEditField* field = next.empty() ? nullptr : findField(next);
     if (!field)
@@ -419,14 +419,14 @@ bool PageWindow::hasField(std::string_view field) const {
 
 bool PageWindow::isAvailable(std::string_view field) const {
     const TKVBEditField* f = findField(field);
-    return f && f->ShowHint;
+    return f && f->isClickable();
 }
 
 // Clickability switches the tool tip, the hint and the hand cursor together; a field that takes
 // no clicks shows `otherwise` as its cursor.
 void PageWindow::setClickable(std::string_view field, bool clickable, TCursor otherwise) {
     if (TKVBEditField* f = findField(field)) {
-        f->ShowHint = clickable;
+        f->setClickable(clickable);
         f->Hint = clickable ? "Kliknij" : "";
         f->Cursor = clickable ? crHandPoint : otherwise;
     }

@@ -68,15 +68,15 @@ public:
         QAccessible::State s;
         if (!sheet_)
             return s;
-        s.focusable = field_->ShowHint;
-        s.disabled = !field_->ShowHint;
+        s.focusable = field_->isClickable();
+        s.disabled = !field_->isClickable();
         s.focused = sheet_->hasFocus() && sheet_->focusedField() == field_;
         if (isCheckBox(*field_)) {
             s.checkable = true;
             s.checked = field_->Caption == "[X]";
         } else {
-            s.editable = field_->ShowHint;
-            s.readOnly = !field_->ShowHint;
+            s.editable = field_->isClickable();
+            s.readOnly = !field_->isClickable();
         }
         return s;
     }
@@ -112,7 +112,7 @@ public:
     }
 
     QStringList actionNames() const override {
-        if (!sheet_ || !field_->ShowHint)
+        if (!sheet_ || !field_->isClickable())
             return {};
         return {isCheckBox(*field_) ? toggleAction() : setFocusAction()};
     }

@@ -166,7 +166,7 @@ bool SheetView::event(QEvent* event) {
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     TKVBEditField* field = fieldAt(help->pos());
-    if (field && field->ShowHint && !field->Hint.empty()) {
+    if (field && field->isClickable() && !field->Hint.empty()) {
         highlight(field);
         QToolTip::showText(help->globalPos(), QString::fromStdString(field->Hint), this, {},
                            kToolTipShown);

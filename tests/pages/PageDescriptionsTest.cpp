@@ -166,13 +166,13 @@ void CheckFields(const PageInfo& info, const TKVBForm& page) {
     // One click handler for all, named after one of the clickable fields (p1Click).
     const std::string handler = fields.empty() ? "" : fields.front()->OnClick;
     const auto named = std::ranges::find_if(fields, [&](const TKVBEditField* f) {
-        return f->ShowHint && f->Name() + "Click" == handler;
+        return f->isClickable() && f->Name() + "Click" == handler;
     });
     EXPECT_TRUE(fields.empty() || named != fields.end()) << handler;
     for (const TKVBEditField* field : fields) {
         SCOPED_TRACE(field->Name());
         const bool clickable = !fixed.contains(field->Name());
-        EXPECT_EQ(field->ShowHint, clickable);
+        EXPECT_EQ(field->isClickable(), clickable);
         EXPECT_EQ(field->Hint, clickable ? "Kliknij" : "");
         EXPECT_EQ(field->Cursor, clickable ? crHandPoint : crDefault);
         EXPECT_EQ(field->OnClick, handler);

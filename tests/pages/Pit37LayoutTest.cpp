@@ -256,7 +256,7 @@ TEST(Pit37LayoutTest, FieldsLieWhereTheSheetsPutThem) {
             EXPECT_EQ(field->Font().Height, -row.fontHeight);
         }
         EXPECT_EQ(field->Font().Style.fsBold, row.bold);
-        EXPECT_EQ(field->ShowHint, row.clickable);
+        EXPECT_EQ(field->isClickable(), row.clickable);
         EXPECT_EQ(field->OnClick, kHandlers.at(row.page));
         EXPECT_EQ(field->WordWrap,
                   std::string(row.name) == "p122" || std::string(row.name) == "p123");
