@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formengine/FieldKind.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,8 +9,6 @@
 
 // The 36 pages of the 16 forms: what the page windows, the controller and the printouts need to
 // know of each, as the official sheets lay them out.
-
-enum class FieldKind { Text = 0, Amount = 1, CheckBox = 2, WholeNumber = 3 }; // the fields' Tag
 
 struct CheckBoxGroup {
     std::string_view prefix;  // "p6"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "formengine/FieldKind.h"
 #include "formengine/TKVBField.h"
 
-// A value field of a page that the user can click. Its Tag is the field's kind.
+// A value field of a page that the user can click. Its Tag is the field's kind().
 class TKVBEditField : public TKVBField {
 public:
     std::string_view ClassName() const override { return "TKVBEditField"; }
@@ -10,6 +11,7 @@ public:
 
     bool isClickable() const { return ShowHint; }
     void setClickable(bool clickable) { ShowHint = clickable; }
+    FieldKind kind() const { return static_cast<FieldKind>(Tag); }
 
     std::string EditMask;
     int TagPop = 0;

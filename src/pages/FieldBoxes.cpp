@@ -26,7 +26,7 @@ FieldBoxes::FieldBoxes(const TKVBForm& form) {
                 only = field;
                 ++held;
             }
-        if (held == 1 && static_cast<FieldKind>(only->Tag) != FieldKind::CheckBox)
+        if (held == 1 && only->kind() != FieldKind::CheckBox)
             boxes_.push_back({box.left, box.top, box.left + box.width, box.top + box.height, only});
     }
 }

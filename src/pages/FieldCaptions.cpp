@@ -192,7 +192,7 @@ FieldNames FieldCaption(const TKVBForm& form, const TKVBEditField& field) {
         if (!person && !column.empty())
             names.description = row;
     }
-    if (static_cast<FieldKind>(field.Tag) == FieldKind::CheckBox)
+    if (field.kind() == FieldKind::CheckBox)
         if (const std::string option = optionCaption(labels, bounds); !option.empty())
             names.name += ": " + option;
     return names;

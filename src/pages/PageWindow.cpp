@@ -36,10 +36,6 @@ std::string lowerCase(std::string_view name) {
     return lower;
 }
 
-FieldKind kindOf(const TKVBEditField& field) {
-    return static_cast<FieldKind>(field.Tag);
-}
-
 // Check-box toggling works on this view of a page's fields.
 class EditFieldView : public PageField {
 public:
@@ -186,7 +182,7 @@ void PageWindow::clickField(TKVBEditField* field) {
             return; // the edit is open again with what was typed
     }
     currentField_ = field->Name();
-    const FieldKind kind = kindOf(*field);
+    const FieldKind kind = field->kind();
     if (kind == FieldKind::CheckBox) {
         toggleCheckBox(field);
         focusCheckBox(field);
@@ -235,10 +231,10 @@ void PageWindow::openEditor(TKVBEditField* field, FieldKind kind) {
 // decimals, out of range) is refused with the reason, and the editor stays open with it.
 bool PageWindow::storeEdit() {
     TKVBEditField* field = findField(currentField_);
-    if (!field || kindOf(*field) == FieldKind::CheckBox)
+    if (!field || field->kind() == FieldKind::CheckBox)
         return true;
     std::string error;
-    const auto caption = CommittedCaption(kindOf(*field), ed1_->normalisedText().toStdString(),
+    const auto caption = CommittedCaption(field->kind(), ed1_->normalisedText().toStdString(),
                                           field->NoValue, field->Caption, error);
     if (!caption) {
         noteRefusal();
@@ -286,7 +282,7 @@ bool PageWindow::reopenRefusedEdit() {
     if (!field)
         return false;
     currentField_ = field->Name();
-    openEditor(field, kindOf(*field));
+    openEditor(field, field->kind());
     ed1_->setText(edit->second);
     noteRefusal();
     return true;
@@ -364,7 +360,7 @@ void PageWindow::moveFocus(const std::string& from, bool backwards) {
     TKVBEditField* field = next.empty() ? nullptr : findField(next);
     if (!field)
         ed1_->hide();
-    else if (kindOf(*field) == FieldKind::CheckBox)
+    else if (field->kind() == FieldKind::CheckBox)
         focusCheckBox(field);
     else
         clickField(field);

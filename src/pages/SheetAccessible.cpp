@@ -11,7 +11,7 @@
 namespace {
 
 bool isCheckBox(const TKVBEditField& field) {
-    return static_cast<FieldKind>(field.Tag) == FieldKind::CheckBox;
+    return field.kind() == FieldKind::CheckBox;
 }
 
 PageWindow* pageWindowOf(QWidget* sheet) {

@@ -52,7 +52,7 @@ bool FollowPanelLink(const QString& target, PageArea& pages,
         switchPage(letter.toLatin1());
     window = pages.pageWindowNamed(name);
     TKVBEditField* field = window ? window->findField(fieldName.toStdString()) : nullptr;
-    if (!field || field->Tag == static_cast<int>(FieldKind::CheckBox))
+    if (!field || field->kind() == FieldKind::CheckBox)
         return correct;
     window->clickField(field);
     if (value && window->currentField() == field->Name())

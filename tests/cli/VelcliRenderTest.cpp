@@ -47,10 +47,10 @@ template <class Value> std::string SetWith(const TKVBForm& page, Value value) {
 }
 
 std::string Filled(const TKVBEditField& field) {
-    switch (field.Tag) {
-    case 1:
+    switch (field.kind()) {
+    case FieldKind::Amount:
         return "8888,88";
-    case 2:
+    case FieldKind::CheckBox:
         return "[X]";
     default:
         return "8888";

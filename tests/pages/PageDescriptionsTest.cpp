@@ -160,7 +160,7 @@ void CheckFields(const PageInfo& info, const TKVBForm& page) {
     const auto fields = page.ComponentsOf<TKVBEditField>();
     std::map<std::string, FieldKind> drawn;
     for (const TKVBEditField* field : fields)
-        drawn[field->Name()] = FieldKind(field->Tag);
+        drawn[field->Name()] = field->kind();
     EXPECT_EQ(drawn, expected);
 
     // One click handler for all, named after one of the clickable fields (p1Click).
@@ -177,7 +177,7 @@ void CheckFields(const PageInfo& info, const TKVBForm& page) {
         EXPECT_EQ(field->Cursor, clickable ? crHandPoint : crDefault);
         EXPECT_EQ(field->OnClick, handler);
         const FieldValues values =
-            ExpectedValues(info.className, field->Name(), FieldKind(field->Tag));
+            ExpectedValues(info.className, field->Name(), field->kind());
         EXPECT_EQ((FieldValues{field->NoValue, field->ClearValue}), values);
         EXPECT_EQ(field->Caption, field->ClearValue) << "a new form shows its clear values";
         EXPECT_FALSE(field->AutoSize);
@@ -185,7 +185,7 @@ void CheckFields(const PageInfo& info, const TKVBForm& page) {
         EXPECT_EQ(field->Color, clWhite);
         EXPECT_EQ(field->EditMask, "");
         EXPECT_EQ(field->TagPop + field->TagIndex, 0);
-        if (field->Tag == int(FieldKind::CheckBox)) {
+        if (field->kind() == FieldKind::CheckBox) {
             EXPECT_EQ(field->Width, 12);
             EXPECT_EQ(field->Height, 14);
         }

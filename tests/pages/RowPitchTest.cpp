@@ -183,7 +183,7 @@ std::vector<ValueRow> ValueRows(const Page& page) {
     const TextTops texts = TextTopsByBox(page.form());
     for (const TKVBEditField* field : page.form().ComponentsOf<TKVBEditField>()) {
         const TKVBShape* box = FrameOf(page.form(), *field);
-        if (field->Tag == int(FieldKind::CheckBox) || !box || box->Top < head ||
+        if (field->kind() == FieldKind::CheckBox || !box || box->Top < head ||
             kMultiLineValues.contains({page.info->className, field->Name()}))
             continue;
         rows.push_back({field, box, RowLines(page.form(), texts, *box)});
@@ -259,7 +259,7 @@ TEST(RowPitchTest, ListedValueRowsHoldMoreThanOneLine) {
         const PageDescription page = ReadPageDescription(PageDescriptionText(className));
         const auto* value = dynamic_cast<const TKVBEditField*>(page.page->FindComponent(field));
         ASSERT_TRUE(value);
-        EXPECT_EQ(value->Tag, int(FieldKind::Text));
+        EXPECT_EQ(value->kind(), FieldKind::Text);
         EXPECT_GE(value->Height, 24) << "room for a second line";
     }
 }

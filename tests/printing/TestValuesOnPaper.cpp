@@ -99,7 +99,7 @@ private slots:
                 page->page = ReadPageDescription(description);
                 page->report = page->page.page->ComponentsOf<TKVBReport>().back();
                 for (TKVBEditField* field : page->page.page->ComponentsOf<TKVBEditField>()) {
-                    if (field->Tag != 0)
+                    if (field->kind() != FieldKind::Text)
                         continue;
                     field->ResetValues();
                     field->Caption = value;
