@@ -368,10 +368,10 @@ void PageWindow::moveFocus(const std::string& from, bool backwards) {
 
 // ---- markers ----
 
-QToolButton* PageWindow::addMarker(int tag, const QString& caption, const QColor& color,
+QToolButton* PageWindow::addMarker(MarkerTag tag, const QString& caption, const QColor& color,
                                    const QPoint& place, const QString& hint) {
     auto* marker = new QToolButton(sheet_);
-    marker->setProperty("markerTag", tag);
+    marker->setProperty("markerTag", static_cast<int>(tag));
     marker->setProperty("markerHint", hint);
     marker->setText(caption);
     marker->setAutoRaise(true);
@@ -391,15 +391,15 @@ QToolButton* PageWindow::addMarker(int tag, const QString& caption, const QColor
     return marker;
 }
 
-QList<QToolButton*> PageWindow::markers(int tag) const {
+QList<QToolButton*> PageWindow::markers(MarkerTag tag) const {
     QList<QToolButton*> found;
     for (QToolButton* marker : sheet_->findChildren<QToolButton*>())
-        if (marker->property("markerTag").toInt() == tag)
+        if (marker->property("markerTag").toInt() == static_cast<int>(tag))
             found.append(marker);
     return found;
 }
 
-void PageWindow::removeMarkers(int tag) {
+void PageWindow::removeMarkers(MarkerTag tag) {
     for (QToolButton* marker : markers(tag)) {
         marker->setProperty("markerTag", -1);
         marker->hide();

@@ -18,6 +18,13 @@ class TKVBEdit;
 class TKVBEditField;
 class TKVBForm;
 
+// The kinds of marker buttons on a sheet; the numbers are the markers' tags.
+enum class MarkerTag {
+    Warning = 90, // "!" beside a field that a validation message names
+    Rule = 91,    // "i": a transfer or an information hint of the page's rules
+    Help = 92,    // "?": online help on that place of the sheet
+};
+
 // One page of a form instance on screen: the drawn sheet of its description, and the page
 // controller that edits its fields. The window's name is the section of the form instance, which
 // stays the same while the user switches between the pages of the form; the page it shows is
@@ -57,12 +64,12 @@ public:
     // A click on a field: opens the editor over it, or toggles a check box.
     void clickField(TKVBEditField* field);
 
-    // A marker button beside a field, in sheet coordinates: warnings (90), transfer and
-    // information hints (91), online help (92). Its tool tip shows the part before "|".
-    QToolButton* addMarker(int tag, const QString& caption, const QColor& color,
+    // A marker button beside a field, in sheet coordinates. Its tool tip shows the part before
+    // "|".
+    QToolButton* addMarker(MarkerTag tag, const QString& caption, const QColor& color,
                            const QPoint& place, const QString& hint);
-    void removeMarkers(int tag);
-    QList<QToolButton*> markers(int tag) const;
+    void removeMarkers(MarkerTag tag);
+    QList<QToolButton*> markers(MarkerTag tag) const;
 
     bool hasField(std::string_view field) const override;
     bool isAvailable(std::string_view field) const override;

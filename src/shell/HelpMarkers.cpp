@@ -143,13 +143,13 @@ std::string HelpMarkersFile() {
 void PlaceHelpMarkers(PageWindow* window) {
     if (!window)
         return;
-    window->removeMarkers(kHelpMarkerTag);
+    window->removeMarkers(MarkerTag::Help);
     const QString form = firstInstanceName(window->objectName());
     for (const HelpEntry& entry : LoadHelpEntries(HelpMarkersFile(), form)) {
         if (entry.page != window->pageNumber())
             continue;
         QToolButton* marker =
-            window->addMarker(kHelpMarkerTag, QStringLiteral("?"), kGreen,
+            window->addMarker(MarkerTag::Help, QStringLiteral("?"), kGreen,
                               QPoint(entry.left, entry.top), entry.title + "|" + entry.address);
         QObject::connect(marker, &QToolButton::clicked, marker,
                          [address = entry.address] { HelpWindow::openAddress(address); });
@@ -162,5 +162,5 @@ void SwitchHelpMarkers(bool on, PageWindow* active, const QList<PageWindow*>& pa
         return;
     }
     for (PageWindow* page : pages)
-        page->removeMarkers(kHelpMarkerTag);
+        page->removeMarkers(MarkerTag::Help);
 }

@@ -17,8 +17,6 @@ class PageWindow;
 // An entry is a title, "|", then the page of the form (1 for page a), the left and the top of
 // the marker on the page and the address it opens, separated by "#" and ended by "##".
 
-inline constexpr int kHelpMarkerTag = 92;
-
 struct HelpEntry {
     QString title;
     int page = 0; // 0 when the entry names no page

@@ -59,12 +59,12 @@ void markDiffering(QToolButton* marker, const std::string& differs) {
 } // namespace
 
 void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTransfer) {
-    window.removeMarkers(91);
+    window.removeMarkers(MarkerTag::Rule);
     for (const RuleMarker& rule : EvaluateTransferRules(RulePageOf(window))) {
         const TKVBEditField* field = window.findField(rule.field);
         const QString hint = QString::fromStdString(rule.toolTip);
-        QToolButton* marker =
-            window.addMarker(91, QStringLiteral("i"), Qt::blue, markerPlace(*field, 30), hint);
+        QToolButton* marker = window.addMarker(MarkerTag::Rule, QStringLiteral("i"), Qt::blue,
+                                               markerPlace(*field, 30), hint);
         if (!rule.differs.empty())
             markDiffering(marker, rule.differs);
         const bool transfer = rule.kind == RuleMarkerKind::Transfer;
@@ -84,11 +84,11 @@ void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTran
 
 void PlaceWarningMarkers(PageWindow& window, const ValidationMessages& list,
                          const std::function<void()>& clicked) {
-    window.removeMarkers(90);
+    window.removeMarkers(MarkerTag::Warning);
     const auto pageHasField = [&window](std::string_view name) { return window.hasField(name); };
     for (const std::string& name : WarnedFields(list, pageHasField)) {
         const TKVBEditField* field = window.findField(name);
-        QToolButton* marker = window.addMarker(90, QStringLiteral("!"), Qt::red,
+        QToolButton* marker = window.addMarker(MarkerTag::Warning, QStringLiteral("!"), Qt::red,
                                                markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
         QObject::connect(marker, &QToolButton::clicked, marker, [marker, clicked] {
             clicked();

@@ -5,11 +5,11 @@
 class PageWindow;
 class ValidationMessages;
 
-// The transfer and information markers "i" (tag 91) of the rule table on a page: a click
+// The transfer and information markers "i" of the rule table on a page: a click
 // shrinks the marker and shows its balloon, whose button for a transfer calls `applyTransfer`.
 void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTransfer);
 
-// The warning markers "!" (tag 90) beside the fields of the page that the messages of the list
+// The warning markers "!" beside the fields of the page that the messages of the list
 // show; a click hides the marker and calls `clicked`.
 void PlaceWarningMarkers(PageWindow& window, const ValidationMessages& list,
                          const std::function<void()>& clicked);

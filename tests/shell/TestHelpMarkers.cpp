@@ -146,12 +146,12 @@ private slots:
         WriteHelpFile(kPit37Markers);
         auto first = OpenPageWindow("PIT37a", "PIT37a");
         PlaceHelpMarkers(first.get());
-        QCOMPARE(first->markers(kHelpMarkerTag).size(), 1);
+        QCOMPARE(first->markers(MarkerTag::Help).size(), 1);
 
         auto second = OpenPageWindow("PIT37b", "PIT37a");
         second->verticalScrollBar()->setValue(300);
         PlaceHelpMarkers(second.get());
-        const QList<QToolButton*> markers = second->markers(kHelpMarkerTag);
+        const QList<QToolButton*> markers = second->markers(MarkerTag::Help);
         QCOMPARE(markers.size(), 2);
         QToolButton* contributions = markers.value(1);
         QCOMPARE(contributions->text(), QStringLiteral("?"));
@@ -164,7 +164,7 @@ private slots:
                  QPoint(609 - second->horizontalScrollBar()->value(), 618 - 300));
 
         PlaceHelpMarkers(second.get()); // placed anew, not added twice
-        QCOMPARE(second->markers(kHelpMarkerTag).size(), 2);
+        QCOMPARE(second->markers(MarkerTag::Help).size(), 2);
     }
 
     void noMarkersWithoutEntriesOfTheForm_data() {
@@ -206,7 +206,7 @@ private slots:
             WriteHelpFile(file);
         auto page = OpenPageWindow("PITOa", section.toLatin1().constData());
         PlaceHelpMarkers(page.get());
-        QCOMPARE(page->markers(kHelpMarkerTag).size(), count);
+        QCOMPARE(page->markers(MarkerTag::Help).size(), count);
     }
 
     // The entries are read once per version of the file: a new version is read again.
@@ -214,14 +214,14 @@ private slots:
         WriteHelpFile("[PITOa]\nILE=1\nL1=B|1#7#4#pomoc:A##\n");
         auto page = OpenPageWindow("PITOa", "PITOa");
         PlaceHelpMarkers(page.get());
-        QCOMPARE(page->markers(kHelpMarkerTag).size(), 1);
+        QCOMPARE(page->markers(MarkerTag::Help).size(), 1);
         WriteHelpFile("[PITOa]\nILE=2\nL1=B|1#7#4#pomoc:A##\nL2=C|1#70#40#pomoc:B##\n");
         PlaceHelpMarkers(page.get());
-        QCOMPARE(page->markers(kHelpMarkerTag).size(), 2);
+        QCOMPARE(page->markers(MarkerTag::Help).size(), 2);
         QFile::remove(QString::fromStdString(HelpMarkersFile()));
         QDir().mkdir(QString::fromStdString(HelpMarkersFile())); // unreadable: no markers
         PlaceHelpMarkers(page.get());
-        QCOMPARE(page->markers(kHelpMarkerTag).size(), 0);
+        QCOMPARE(page->markers(MarkerTag::Help).size(), 0);
     }
 
     void spouseFormsTakeTheTaxpayersMarkers() {
@@ -229,14 +229,14 @@ private slots:
                       "[PITMa_M]\nILE=0\n");
         auto spouse = OpenPageWindow("PITMa", "PITMa_M");
         PlaceHelpMarkers(spouse.get());
-        QCOMPARE(spouse->markers(kHelpMarkerTag).size(), 1);
+        QCOMPARE(spouse->markers(MarkerTag::Help).size(), 1);
     }
 
     void aClickOnAMarkerOpensItsTopic() {
         WriteHelpFile(kPit37Markers);
         auto page = OpenPageWindow("PIT37b", "PIT37a");
         PlaceHelpMarkers(page.get());
-        QToolButton* marker = page->markers(kHelpMarkerTag).value(0);
+        QToolButton* marker = page->markers(MarkerTag::Help).value(0);
         page->ensureWidgetVisible(marker);
         QTest::mouseClick(marker, Qt::LeftButton);
         HelpWindow* help = HelpWindow::instance();
@@ -292,22 +292,22 @@ private slots:
         QTRY_COMPARE(window->activePageWindow(), window->pageWindowNamed("PITOa"));
         PageWindow* pit37 = window->pageWindowNamed("PIT37a");
         PageWindow* pitO = window->pageWindowNamed("PITOa");
-        QCOMPARE(pit37->markers(kHelpMarkerTag).size(), 1);
-        QCOMPARE(pitO->markers(kHelpMarkerTag).size(), 1);
+        QCOMPARE(pit37->markers(MarkerTag::Help).size(), 1);
+        QCOMPARE(pitO->markers(MarkerTag::Help).size(), 1);
 
         item->trigger();
         QVERIFY(!item->isChecked());
-        QCOMPARE(pit37->markers(kHelpMarkerTag).size(), 0);
-        QCOMPARE(pitO->markers(kHelpMarkerTag).size(), 0);
+        QCOMPARE(pit37->markers(MarkerTag::Help).size(), 0);
+        QCOMPARE(pitO->markers(MarkerTag::Help).size(), 0);
         QTest::keyClick(window.get(), Qt::Key_F5); // switched off, a refresh places none
-        QCOMPARE(pitO->markers(kHelpMarkerTag).size(), 0);
+        QCOMPARE(pitO->markers(MarkerTag::Help).size(), 0);
 
         item->trigger();
-        QCOMPARE(pitO->markers(kHelpMarkerTag).size(), 1);
-        QCOMPARE(pit37->markers(kHelpMarkerTag).size(), 0);
+        QCOMPARE(pitO->markers(MarkerTag::Help).size(), 1);
+        QCOMPARE(pit37->markers(MarkerTag::Help).size(), 0);
 
         window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(pit37->parentWidget()));
-        QTRY_COMPARE(pit37->markers(kHelpMarkerTag).size(), 1);
+        QTRY_COMPARE(pit37->markers(MarkerTag::Help).size(), 1);
     }
 };
 

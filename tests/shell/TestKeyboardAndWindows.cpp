@@ -186,7 +186,7 @@ private slots:
         QVERIFY(page);
         window->action("Action_b")->trigger();
         QTRY_VERIFY((page = window->pageWindowNamed("PIT37a")) && page->page().letter == 'b');
-        const auto markers = page->markers(91);
+        const auto markers = page->markers(MarkerTag::Rule);
         QCOMPARE(markers.size(), 1);
         page->ensureWidgetVisible(markers[0]);
         QTest::mouseClick(markers[0], Qt::LeftButton);
@@ -402,9 +402,9 @@ private slots:
 
         // F5: a marker beside p8a, and the panel's POKAŻ link to p87 as an action.
         window->action("ActionSprawdzFormularz")->trigger();
-        QCOMPARE(page->markers(90).size(), 1);
+        QCOMPARE(page->markers(MarkerTag::Warning).size(), 1);
         QCOMPARE(
-            QAccessible::queryAccessibleInterface(page->markers(90)[0])->text(QAccessible::Name),
+            QAccessible::queryAccessibleInterface(page->markers(MarkerTag::Warning)[0])->text(QAccessible::Name),
             QStringLiteral("Uwaga"));
         QAccessibleInterface* panel =
             QAccessible::queryAccessibleInterface(window->messagesPanel()->label());

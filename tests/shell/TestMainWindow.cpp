@@ -573,7 +573,7 @@ private slots:
         Store::instance().writeKey(DataSetPath(), "PITOa", "P26", "500,00");
         QVERIFY(openPit37('b'));
         PageWindow* b = page("PIT37a");
-        const auto markers = b->markers(91);
+        const auto markers = b->markers(MarkerTag::Rule);
         QCOMPARE(markers.size(), 1);
         const SheetRect p91 = b->findField("p91")->SheetBounds();
         QCOMPARE(markers[0]->geometry(), QRect(p91.left + 30, p91.top - 20, 20, 20));
@@ -597,13 +597,13 @@ private slots:
         window->action("ActionSprawdzFormularz")->trigger(); // F5
         PageWindow* a = page("PIT37a");
         QVERIFY(window->messagesPanel()->markup().contains("Poz.87"));
-        QCOMPARE(a->markers(90).size(), 1); // p8a (Poz.8); p87 is on page b
+        QCOMPARE(a->markers(MarkerTag::Warning).size(), 1); // p8a (Poz.8); p87 is on page b
         const SheetRect p8a = a->findField("p8a")->SheetBounds();
-        QCOMPARE(a->markers(90)[0]->geometry().topLeft(), QPoint(p8a.left + 10, p8a.top - 20));
+        QCOMPARE(a->markers(MarkerTag::Warning)[0]->geometry().topLeft(), QPoint(p8a.left + 10, p8a.top - 20));
         window->action("Action_b")->trigger();
         QTRY_VERIFY(page("PIT37a")->page().letter == 'b');
         window->action("ActionSprawdzFormularz")->trigger();
-        QCOMPARE(page("PIT37a")->markers(90).size(), 3); // p87, p91 and p93
+        QCOMPARE(page("PIT37a")->markers(MarkerTag::Warning).size(), 3); // p87, p91 and p93
     }
 
     void fieldUnderTheToolTipShowsAqua() {

@@ -124,7 +124,7 @@ private slots:
         window.resize(900, 700);
         window.show();
         PlaceHelpMarkers(&window);
-        const QList<QToolButton*> markers = window.markers(kHelpMarkerTag);
+        const QList<QToolButton*> markers = window.markers(MarkerTag::Help);
         QVERIFY2(markers.size() == addresses.size(), qPrintable(where));
         for (qsizetype i = 0; i < markers.size(); ++i) {
             const QString address = markers[i]->property("markerHint").toString().section('|', 1);
