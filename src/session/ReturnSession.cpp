@@ -316,7 +316,7 @@ Outcome ReturnSession::deleteInstance(OpenPage& page) {
     }
     if (view_.ask("Czy na pewno chcesz usunąć formularz z zestawu?", {kYes, kNo}, 2) != 1)
         return Outcome::failed("");
-    return guarded([&] { store.deleteCommand(DataSetPath(), "DELETE", section); });
+    return guarded([&] { store.eraseSection(DataSetPath(), section); });
 }
 
 Outcome ReturnSession::checkWholeReturn(std::string& text) {

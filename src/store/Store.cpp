@@ -165,12 +165,6 @@ void Store::eraseSection(const std::string& path, std::string_view section) {
         changed(e, {*s, {}, {}});
 }
 
-void Store::deleteCommand(const std::string& path, std::string_view command,
-                          std::string_view section) {
-    if (command == "DELETE")
-        eraseSection(path, section);
-}
-
 bool Store::sectionExists(const std::string& path, std::string_view section) {
     const auto s = Windows1250::fromUtf8(section);
     return s && entry(path).document.hasKeys(*s);

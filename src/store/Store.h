@@ -34,8 +34,6 @@ public:
     void writeKey(const std::string& path, std::string_view section, std::string_view key,
                   std::string_view value);
     void eraseSection(const std::string& path, std::string_view section);
-    // Erases the section when the command is "DELETE"; any other command does nothing.
-    void deleteCommand(const std::string& path, std::string_view command, std::string_view section);
     // True when the section holds at least one key.
     bool sectionExists(const std::string& path, std::string_view section);
     std::vector<std::string> sectionNames(const std::string& path);

@@ -171,9 +171,7 @@ TEST_F(StoreTest, SectionsExistOnlyWithKeysAndAreErasedWhole) {
     EXPECT_FALSE(store.sectionExists(set, "Empty"));
     EXPECT_EQ(store.readKeys(set, "PITOa", {"P4", "P5", "P11"}, "?"),
               (std::vector<std::string>{"1", "?", "5,00"}));
-    store.deleteCommand(set, "delete", "PITOa");
-    EXPECT_TRUE(store.sectionExists(set, "PITOa"));
-    store.deleteCommand(set, "DELETE", "PITOa");
+    store.eraseSection(set, "pitoa");
     EXPECT_FALSE(store.sectionExists(set, "PITOa"));
     EXPECT_EQ(ReadBytes(set), "[MAIN]\r\nPIT=PIT37\r\n[Empty]\r\n");
 }
