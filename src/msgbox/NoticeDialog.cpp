@@ -24,7 +24,7 @@ NoticeDialog::NoticeDialog(const QString& caption, const QString& text, QMessage
             if (!defaultButton())
                 setDefaultButton(button);
         }
-        m_buttons.append(button);
+        buttons_.append(button);
     }
 }
 
@@ -42,14 +42,14 @@ void NoticeDialog::keepLines() {
 }
 
 void NoticeDialog::setDefaultPosition(int position) {
-    if (position >= 1 && position <= m_buttons.size())
-        if (auto* button = qobject_cast<QPushButton*>(m_buttons[position - 1]))
+    if (position >= 1 && position <= buttons_.size())
+        if (auto* button = qobject_cast<QPushButton*>(buttons_[position - 1]))
             setDefaultButton(button);
 }
 
 int NoticeDialog::run() {
     exec();
-    const qsizetype index = m_buttons.indexOf(clickedButton());
+    const qsizetype index = buttons_.indexOf(clickedButton());
     return clickedButton() && index >= 0 ? int(index) + 1 : -1;
 }
 

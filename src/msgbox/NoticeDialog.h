@@ -28,5 +28,5 @@ protected:
 private:
     void keepLines();
 
-    QList<QAbstractButton*> m_buttons; // by position in buttonCaptions, null for no button
+    QList<QAbstractButton*> buttons_; // by position in buttonCaptions, null for no button
 };

@@ -40,30 +40,30 @@ int TKVBMessage::ShowChoose(const QString& caption, const QString& text, const Q
 void TKVBMessage::ShowInfoALL(const QString& caption, const QString& text, const QString& kind,
                               int option) {
     ShowInfo(caption, withCollected(text), kind, option);
-    m_collected.clear();
+    collected_.clear();
 }
 
 void TKVBMessage::ShowEditInfoALL(const QString& caption, const QString& text, const QString& kind,
                                   int option) {
     ShowEditInfo(caption, withCollected(text), kind, option);
-    m_collected.clear();
+    collected_.clear();
 }
 
 int TKVBMessage::ShowChooseALL(const QString& caption, const QString& text, const QString& button1,
                                const QString& button2, const QString& button3) {
     const int answer = ShowChoose(caption, withCollected(text), button1, button2, button3);
-    m_collected.clear();
+    collected_.clear();
     return answer;
 }
 
 void TKVBMessage::AddInfo(const QString& text) {
-    if (!m_collected.isEmpty())
-        m_collected += QLatin1Char('\n');
-    m_collected += text.trimmed();
+    if (!collected_.isEmpty())
+        collected_ += QLatin1Char('\n');
+    collected_ += text.trimmed();
 }
 
 bool TKVBMessage::IsMessage() const {
-    return !m_collected.trimmed().isEmpty();
+    return !collected_.trimmed().isEmpty();
 }
 
 void TKVBMessage::handleException(std::exception_ptr error) {
@@ -95,5 +95,5 @@ void TKVBMessage::handleException(const std::exception& error) {
 }
 
 QString TKVBMessage::withCollected(const QString& text) const {
-    return m_collected + QLatin1Char('\n') + text;
+    return collected_ + QLatin1Char('\n') + text;
 }

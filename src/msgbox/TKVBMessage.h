@@ -35,5 +35,5 @@ public:
 private:
     QString withCollected(const QString& text) const;
 
-    QString m_collected;
+    QString collected_;
 };

@@ -44,15 +44,15 @@ class TestKVBMessage : public QObject {
     Q_OBJECT
 
 private:
-    ScriptedDialogPresenter* m_boxes = nullptr;
+    ScriptedDialogPresenter* boxes_ = nullptr;
 
     // The collected text, as the next ShowInfoALL shows it before "\nX".
     QString collectedOf(TKVBMessage& message) {
-        const qsizetype before = m_boxes->calls.size();
+        const qsizetype before = boxes_->calls.size();
         message.ShowInfoALL(QStringLiteral("C"), QStringLiteral("X"), QStringLiteral("i"), 0);
-        if (m_boxes->calls.size() != before + 1)
+        if (boxes_->calls.size() != before + 1)
             return QStringLiteral("<not shown>");
-        QString text = m_boxes->calls.last().text;
+        QString text = boxes_->calls.last().text;
         if (!text.endsWith(QLatin1String("\nX")))
             return QStringLiteral("<no tail>") + text;
         text.chop(2);
@@ -60,12 +60,12 @@ private:
     }
 
 private slots:
-    void init() { m_boxes = &ScriptedDialogPresenter::install(); }
+    void init() { boxes_ = &ScriptedDialogPresenter::install(); }
     void cleanup() { RestoreDefaultDialogPresenter(); }
 
     void plainCallsPassTextsUnchanged() {
         TKVBMessage message;
-        m_boxes->answers = {3};
+        boxes_->answers = {3};
         message.ShowInfo(QStringLiteral("Informacja"), QStringLiteral("a\r\nb"),
                          QStringLiteral("i"), 0);
         message.ShowEditInfo(QStringLiteral("Edycja"), QStringLiteral(" c\n\r"),
@@ -78,23 +78,23 @@ private slots:
                                     QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString()),
                  -1);
 
-        QCOMPARE(m_boxes->calls.size(), 4);
-        const Call& info = m_boxes->calls[0];
+        QCOMPARE(boxes_->calls.size(), 4);
+        const Call& info = boxes_->calls[0];
         QCOMPARE(info.operation, Call::Info);
         QCOMPARE(info.caption, QStringLiteral("Informacja"));
         QCOMPARE(info.text, QStringLiteral("a\r\nb"));
         QCOMPARE(info.kind, QStringLiteral("i"));
         QCOMPARE(info.option, 0);
-        const Call& editInfo = m_boxes->calls[1];
+        const Call& editInfo = boxes_->calls[1];
         QCOMPARE(editInfo.operation, Call::Info);
         QCOMPARE(editInfo.text, QStringLiteral(" c\n\r"));
         QCOMPARE(editInfo.kind, QStringLiteral("!"));
         QCOMPARE(editInfo.option, 10);
-        const Call& choose = m_boxes->calls[2];
+        const Call& choose = boxes_->calls[2];
         QCOMPARE(choose.operation, Call::Choose);
         QCOMPARE(choose.text, QStringLiteral("Który?\r\n"));
         QCOMPARE(choose.buttons, (QStringList{"Nowy", "Wczytaj", "Anuluj"}));
-        QCOMPARE(m_boxes->calls[3].buttons, (QStringList{"&TAK", "&NIE", ""}));
+        QCOMPARE(boxes_->calls[3].buttons, (QStringList{"&TAK", "&NIE", ""}));
     }
 
     void addInfoCollects_data() {
@@ -142,7 +142,7 @@ private slots:
         TKVBMessage message;
         message.AddInfo(QStringLiteral("Brak NIP"));
         message.AddInfo(QStringLiteral("Brak PESEL"));
-        m_boxes->answers = {2};
+        boxes_->answers = {2};
         const QString caption = QStringLiteral("Informacja");
         const QString text = QStringLiteral("Popraw dane.");
         switch (twin) {
@@ -159,10 +159,10 @@ private slots:
             break;
         }
 
-        QCOMPARE(m_boxes->calls.size(), 1);
-        QCOMPARE(int(m_boxes->calls[0].operation), operation);
-        QCOMPARE(m_boxes->calls[0].caption, caption);
-        QCOMPARE(m_boxes->calls[0].text, QStringLiteral("Brak NIP\nBrak PESEL\nPopraw dane."));
+        QCOMPARE(boxes_->calls.size(), 1);
+        QCOMPARE(int(boxes_->calls[0].operation), operation);
+        QCOMPARE(boxes_->calls[0].caption, caption);
+        QCOMPARE(boxes_->calls[0].text, QStringLiteral("Brak NIP\nBrak PESEL\nPopraw dane."));
         QVERIFY(!message.IsMessage());
         QCOMPARE(collectedOf(message), QString());
     }
@@ -196,8 +196,8 @@ private slots:
         TKVBMessage message;
         message.handleException(error);
 
-        QCOMPARE(m_boxes->calls.size(), 1);
-        const Call& call = m_boxes->calls[0];
+        QCOMPARE(boxes_->calls.size(), 1);
+        const Call& call = boxes_->calls[0];
         QCOMPARE(call.operation, Call::Info);
         QCOMPARE(call.caption, ErrorCaption);
         QCOMPARE(call.text, text);
@@ -217,12 +217,12 @@ private slots:
         ThrowingWidget widget;
         widget.show();
         QTest::mouseClick(&widget, Qt::LeftButton);
-        QCOMPARE(m_boxes->calls.size(), 1);
-        QCOMPARE(m_boxes->calls[0].caption, ErrorCaption);
-        QCOMPARE(m_boxes->calls[0].text,
+        QCOMPARE(boxes_->calls.size(), 1);
+        QCOMPARE(boxes_->calls[0].caption, ErrorCaption);
+        QCOMPARE(boxes_->calls[0].text,
                  QStringLiteral(
                      "Błędnie wprowadzona wartość.\n\r'12a' is not a valid floating point value"));
-        QCOMPARE(m_boxes->calls[0].option, 10);
+        QCOMPARE(boxes_->calls[0].option, 10);
 
         QTest::mouseClick(&widget, Qt::LeftButton);
         QCOMPARE(widget.clicks, 1);
@@ -232,9 +232,9 @@ private slots:
         QTimer::singleShot(0, &widget, [] { throw std::runtime_error("Plik jest uszkodzony"); });
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
         loop.exec();
-        QCOMPARE(m_boxes->calls.size(), 2);
-        QCOMPARE(m_boxes->calls[1].text, QStringLiteral("Plik jest uszkodzony"));
-        QCOMPARE(m_boxes->calls[1].option, 0);
+        QCOMPARE(boxes_->calls.size(), 2);
+        QCOMPARE(boxes_->calls[1].text, QStringLiteral("Plik jest uszkodzony"));
+        QCOMPARE(boxes_->calls[1].option, 0);
     }
 };
 
