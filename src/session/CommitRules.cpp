@@ -11,9 +11,8 @@ namespace {
 
 // Field names compare without regard to case, as the set file's keys do.
 bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // Storing a value above 0 in `stored` writes "0,00" into `other`.

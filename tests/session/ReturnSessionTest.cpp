@@ -895,24 +895,55 @@ TEST_F(ReturnSessionTest, ACommitAppliesTheRulesOfTheFieldItStores) {
         const char* value;
         std::vector<std::pair<const char*, const char*>> expected;
     } cases[] = {
-        {"PIT-38: a gain from abroad makes the loss 0,00", Declaration::PIT38,
-         "[PIT38a]\r\nP36=500,00\r\n", "PIT38b", "p35", "100", {{"p35", "100"}, {"p36", "0,00"}}},
-        {"PIT-38: a loss makes the gain from abroad 0,00", Declaration::PIT38,
-         "[PIT38a]\r\nP35=100,00\r\n", "PIT38b", "p36", "200,50",
+        {"PIT-38: a gain from abroad makes the loss 0,00",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP36=500,00\r\n",
+         "PIT38b",
+         "p35",
+         "100",
+         {{"p35", "100"}, {"p36", "0,00"}}},
+        {"PIT-38: a loss makes the gain from abroad 0,00",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP35=100,00\r\n",
+         "PIT38b",
+         "p36",
+         "200,50",
          {{"p35", "0,00"}, {"p36", "200,50"}}},
-        {"PIT-38: a gain of 0 leaves the loss", Declaration::PIT38, "[PIT38a]\r\nP36=500,00\r\n",
-         "PIT38b", "p35", "0", {{"p35", "0"}, {"p36", "500,00"}}},
-        {"PIT-38: another field leaves both", Declaration::PIT38,
-         "[PIT38a]\r\nP35=100,00\r\nP36=500,00\r\n", "PIT38b", "p29", "10",
+        {"PIT-38: a gain of 0 leaves the loss",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP36=500,00\r\n",
+         "PIT38b",
+         "p35",
+         "0",
+         {{"p35", "0"}, {"p36", "500,00"}}},
+        {"PIT-38: another field leaves both",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP35=100,00\r\nP36=500,00\r\n",
+         "PIT38b",
+         "p29",
+         "10",
          {{"p35", "100,00"}, {"p36", "500,00"}}},
-        {"PIT-28: ticking p107b empties p108 to p110", Declaration::PIT28,
-         "[PIT28a]\r\nP108=300,00\r\nP109=1,00\r\nP110=2,00\r\n", "PIT28c", "p107b", "[X]",
+        {"PIT-28: ticking p107b empties p108 to p110",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP108=300,00\r\nP109=1,00\r\nP110=2,00\r\n",
+         "PIT28c",
+         "p107b",
+         "[X]",
          {{"p108", ""}, {"p109", ""}, {"p110", ""}}},
-        {"PIT-28: clearing p107b empties p108 too", Declaration::PIT28,
-         "[PIT28a]\r\nP107B=[X]\r\nP108=300,00\r\n", "PIT28c", "p107b", "[  ]",
+        {"PIT-28: clearing p107b empties p108 too",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP107B=[X]\r\nP108=300,00\r\n",
+         "PIT28c",
+         "p107b",
+         "[  ]",
          {{"p108", ""}}},
-        {"PIT-28: a click on p107c keeps p108", Declaration::PIT28, "[PIT28a]\r\nP108=300,00\r\n",
-         "PIT28c", "p107c", "[X]", {{"p108", "300,00"}}},
+        {"PIT-28: a click on p107c keeps p108",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP108=300,00\r\n",
+         "PIT28c",
+         "p107c",
+         "[X]",
+         {{"p108", "300,00"}}},
     };
     for (const Case& c : cases) {
         openSet(c.kind, c.set);
@@ -922,7 +953,8 @@ TEST_F(ReturnSessionTest, ACommitAppliesTheRulesOfTheFieldItStores) {
         page.committed = c.field;
         ASSERT_TRUE(session.commit(page)) << c.name;
         for (const auto& [field, value] : c.expected) {
-            EXPECT_EQ(key(page.section().c_str(), FieldKey(field).c_str()), value) << c.name << ": " << field;
+            EXPECT_EQ(key(page.section().c_str(), FieldKey(field).c_str()), value)
+                << c.name << ": " << field;
             EXPECT_EQ(page.fieldText(field), value) << c.name << ": page shows it";
         }
     }
