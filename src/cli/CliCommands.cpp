@@ -3,6 +3,7 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "calc/ValuesTooLong.h"
+#include "catalogue/FormCatalogue.h"
 #include "cli/ConsoleReturnView.h"
 #include "cli/OffscreenGui.h"
 #include "cli/PdfCommand.h"
@@ -73,6 +74,11 @@ int get(const Arguments& a, Output& o) {
 
 int set(const Arguments& a, Output&) {
     Store::instance().writeKey(a[0], a[1], a[2], a[3]);
+    if (FormOfSection(a[1])) {
+        openSet(a[0]);
+        ConsoleReturnView view;
+        ReturnSession(view).valueStored(a[1], a[2]);
+    }
     return kSuccess;
 }
 

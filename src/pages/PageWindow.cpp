@@ -7,7 +7,6 @@
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
-#include "formengine/TextCompare.h"
 #include "msgbox/ApplicationErrors.h"
 #include "msgbox/ProgramNotices.h"
 #include "pages/PageValues.h"
@@ -27,6 +26,8 @@
 namespace {
 
 constexpr TCursor crNo = TCursor(-18);
+// The width of a page window whose description gives none.
+constexpr int kUsualWidth = 817;
 
 // Field names compare as SameText does.
 std::string lowerCase(std::string_view name) {
@@ -144,7 +145,9 @@ TKVBEditField* PageWindow::findField(std::string_view name) const {
 }
 
 int PageWindow::designedWidth() const {
-    return page_.className == "TPIT36d" ? 813 : page_.className == "TPITOa" ? 816 : 817;
+    const PropertyValue* width = form_->WindowProperty("Width");
+    return width && width->kind == PropertyValue::Kind::Integer ? static_cast<int>(width->integer)
+                                                                : kUsualWidth;
 }
 
 void PageWindow::load() {
@@ -245,12 +248,7 @@ bool PageWindow::storeEdit() {
     }
     storedEdit_.emplace(field->Name(), ed1_->text());
     field->Caption = *caption;
-    // PIT-38: a gain from abroad and a loss exclude each other.
-    const std::pair<const char*, const char*> exclusive[] = {{"p35", "p36"}, {"p36", "p35"}};
-    for (const auto& [stored, other] : exclusive)
-        if (page_.className == "TPIT38b" && SameText(field->Name(), stored) &&
-            TextToNumber(*caption, 0) > 0)
-            findField(other)->Caption = "0,00";
+    committedField_ = field->Name();
     return true;
 }
 
@@ -266,6 +264,7 @@ bool PageWindow::requestCommit() {
     commitFailed_ = false;
     emit commitRequested(this);
     storedEdit_.reset();
+    committedField_.clear();
     return !commitFailed_;
 }
 
@@ -318,16 +317,9 @@ void PageWindow::toggleCheckBox(TKVBEditField* field) {
     for (const CheckBoxGroup& group : page_.groups)
         ClearGroupMates(page, group.prefix, group.letters, view);
     storedEdit_.reset();
-    const bool committed = requestCommit();
+    committedField_ = field->Name();
+    requestCommit();
     currentField_.clear();
-    // PIT-28: a choice of p107b empties the positions that depend on it, and the form is
-    // computed again without them.
-    if (committed && page_.className == "TPIT28c" && field->Name() == "p107b") {
-        for (const char* dependent : {"p108", "p109", "p110"})
-            if (TKVBEditField* emptied = findField(dependent))
-                emptied->Caption.clear();
-        requestCommit();
-    }
 }
 
 // Enter, and the editor losing the focus.

@@ -39,9 +39,10 @@ public:
     const PageInfo& page() const override { return page_; }
     std::string section() const override { return objectName().toStdString(); }
     std::string fieldText(std::string_view field) const override;
+    std::string committedField() const override { return committedField_; }
     // The page's number within its form: 1 for page a.
     int pageNumber() const { return page_.letter - 'a' + 1; }
-    // The width the page window was designed with.
+    // The width the page window was designed with: its description's Width.
     int designedWidth() const;
     TKVBForm& form() const { return *form_; }
     SheetView* sheet() const { return sheet_; }
@@ -113,6 +114,8 @@ private:
     // that commit failed.
     std::optional<std::pair<std::string, QString>> storedEdit_;
     bool commitFailed_ = false;
+    // The field stored by the edit or click whose commit is asked for.
+    std::string committedField_;
     // The editor's text while the event that refused it (or failed its commit) is handled.
     std::optional<QString> refusedJustNow_;
 };

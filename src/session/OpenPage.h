@@ -16,6 +16,9 @@ public:
     virtual const PageInfo& page() const = 0;
     // The text a field of the page shows now; empty for a field the page has not.
     virtual std::string fieldText(std::string_view field) const = 0;
+    // The field whose edit or check-box click this commit stores, for the commit rules of its
+    // form; empty when no single field was stored.
+    virtual std::string committedField() const = 0;
     // Every field of the page into its section, and back.
     virtual void save() = 0;
     virtual void load() = 0;

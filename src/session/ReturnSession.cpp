@@ -8,6 +8,7 @@
 #include "fields/PageCatalogue.h"
 #include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/CommitRules.h"
 #include "session/OpenPage.h"
 #include "session/ReturnView.h"
 #include "store/FormInstances.h"
@@ -90,6 +91,7 @@ void ReturnSession::commitCycle(OpenPage& page) {
     page.save();
     for (std::size_t i = 0; i < keptWay.size(); ++i)
         WriteField(kWayOfTaxation[i], keptWay[i], page.section());
+    ApplyCommitRules(page.section(), page.committedField());
     RecomputeForm(page.section());
     applyAvailabilityRules();
     bool copied = false;
@@ -170,6 +172,12 @@ void ReturnSession::recompute(const std::string& section) {
     StoreBatch batch;
     RecomputeForm(section);
     applyAvailabilityRules();
+    batch.commit();
+}
+
+void ReturnSession::valueStored(const std::string& section, const std::string& field) {
+    StoreBatch batch;
+    ApplyCommitRules(section, field);
     batch.commit();
 }
 

@@ -27,6 +27,10 @@ public:
     // Runs the calculation of the form of the section on it and writes the set to disk; throws
     // StoreError when the file cannot take it.
     void recompute(const std::string& section);
+    // A value was stored into the section outside any page (velcli set): applies the commit
+    // rules that storing it sets off and writes the set to disk; throws StoreError when the file
+    // cannot take it.
+    void valueStored(const std::string& section, const std::string& field);
     // A page window became active: recompute its form, load it, refresh.
     Outcome activate(OpenPage& page);
     // Stores and commits the edit open on the active page, and any other page's. Not done when

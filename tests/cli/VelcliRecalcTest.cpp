@@ -101,6 +101,30 @@ TEST_F(VelcliRecalcTest, Pit38TaxesTheProfitAtTheEnteredRate) {
                   {"P38", "0,00"}});
 }
 
+// A gain from abroad and a loss exclude each other in PIT-38 whichever program stores them: the
+// value stored last, when above 0, makes the other 0,00 before the form is computed again.
+TEST_F(VelcliRecalcTest, Pit38KeepsTheGainFromAbroadAndTheLossApart) {
+    const std::string set = copyOf("pit38-wisniewski.ip6");
+    struct Step {
+        const char* key;
+        const char* value;
+        std::vector<Expected> expected;
+    } steps[] = {
+        {"P36", "500,00", {{"P35", "0,00"}, {"P36", "500,00"}, {"P37", "786,00"}}},
+        {"P35", "100", {{"P35", "100"}, {"P36", "0,00"}, {"P37", "1386,00"}}},
+        {"P36", "200,00", {{"P35", "0,00"}, {"P36", "200,00"}, {"P37", "1086,00"}}},
+        {"P35", "0", {{"P35", "0"}, {"P36", "200,00"}, {"P37", "1086,00"}}},
+    };
+    for (const Step& step : steps) {
+        const auto stored = velcli({"set", set, "PIT38a", step.key, step.value});
+        ASSERT_EQ(stored.exitCode, 0) << stored.err;
+        const auto r = velcli({"recalc", "--plain", set, "PIT38a"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        SCOPED_TRACE(std::string(step.key) + "=" + step.value);
+        expectFields(set, "PIT38a", step.expected);
+    }
+}
+
 TEST_F(VelcliRecalcTest, Pit40LimitsTheDeductionsFromTheTax) {
     const std::string set = copyOf("pit40-zielinska.ip6");
     const auto r = velcli({"recalc", set, "PIT40a"});

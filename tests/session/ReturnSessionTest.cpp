@@ -4,6 +4,7 @@
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
 #include "calc/WholeReturnCheck.h"
+#include "fields/FieldHelpers.h"
 #include "fields/PageCatalogue.h"
 #include "fields/Taxation.h"
 #include "session/OpenPage.h"
@@ -59,9 +60,11 @@ public:
         if (refuseEdit)
             return OpenEdit::Refused;
         fields[openEdit->first] = openEdit->second;
+        committed = openEdit->first;
         storedEdit = std::exchange(openEdit, std::nullopt);
         return OpenEdit::Stored;
     }
+    std::string committedField() const override { return committed; }
     bool reopenRefusedEdit() override {
         openEdit = std::exchange(storedEdit, std::nullopt);
         return openEdit.has_value();
@@ -85,6 +88,7 @@ public:
     std::optional<std::pair<std::string, std::string>> openEdit; // field, text typed
     std::optional<std::pair<std::string, std::string>> storedEdit;
     bool refuseEdit = false;
+    std::string committed; // the field the next commit stores
 
 private:
     std::string section_;
@@ -879,3 +883,79 @@ TEST_F(ReturnSessionTest, AnUnreadableSetFailsWithTheReasonAndIsNeverWritten) {
 }
 
 } // namespace
+
+// The rules a commit applies to the field it stores, before the form is computed again.
+TEST_F(ReturnSessionTest, ACommitAppliesTheRulesOfTheFieldItStores) {
+    struct Case {
+        const char* name;
+        Declaration kind;
+        std::string set;
+        const char* page;
+        const char* field;
+        const char* value;
+        std::vector<std::pair<const char*, const char*>> expected;
+    } cases[] = {
+        {"PIT-38: a gain from abroad makes the loss 0,00",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP36=500,00\r\n",
+         "PIT38b",
+         "p35",
+         "100",
+         {{"p35", "100"}, {"p36", "0,00"}}},
+        {"PIT-38: a loss makes the gain from abroad 0,00",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP35=100,00\r\n",
+         "PIT38b",
+         "p36",
+         "200,50",
+         {{"p35", "0,00"}, {"p36", "200,50"}}},
+        {"PIT-38: a gain of 0 leaves the loss",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP36=500,00\r\n",
+         "PIT38b",
+         "p35",
+         "0",
+         {{"p35", "0"}, {"p36", "500,00"}}},
+        {"PIT-38: another field leaves both",
+         Declaration::PIT38,
+         "[PIT38a]\r\nP35=100,00\r\nP36=500,00\r\n",
+         "PIT38b",
+         "p29",
+         "10",
+         {{"p35", "100,00"}, {"p36", "500,00"}}},
+        {"PIT-28: ticking p107b empties p108 to p110",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP108=300,00\r\nP109=1,00\r\nP110=2,00\r\n",
+         "PIT28c",
+         "p107b",
+         "[X]",
+         {{"p108", ""}, {"p109", ""}, {"p110", ""}}},
+        {"PIT-28: clearing p107b empties p108 too",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP107B=[X]\r\nP108=300,00\r\n",
+         "PIT28c",
+         "p107b",
+         "[  ]",
+         {{"p108", ""}}},
+        {"PIT-28: a click on p107c keeps p108",
+         Declaration::PIT28,
+         "[PIT28a]\r\nP108=300,00\r\n",
+         "PIT28c",
+         "p107c",
+         "[X]",
+         {{"p108", "300,00"}}},
+    };
+    for (const Case& c : cases) {
+        openSet(c.kind, c.set);
+        PageOnPaper page(FindPage(c.page)->firstPageName(), c.page, user.events);
+        page.load();
+        page.fields[c.field] = c.value;
+        page.committed = c.field;
+        ASSERT_TRUE(session.commit(page)) << c.name;
+        for (const auto& [field, value] : c.expected) {
+            EXPECT_EQ(key(page.section().c_str(), FieldKey(field).c_str()), value)
+                << c.name << ": " << field;
+            EXPECT_EQ(page.fieldText(field), value) << c.name << ": page shows it";
+        }
+    }
+}
