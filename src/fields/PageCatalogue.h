@@ -22,19 +22,19 @@ struct PageInfo {
     int pageCount;              // the form's pages, one tab each
     int firstNumber = -1;       // Tab walks from p<first> to p<last>; -1 without fields
     int lastNumber = -1;
-    std::string_view extraTabFields; // reached by Tab although not numbered: p1311, p3a, p3b
-    std::vector<CheckBoxGroup> groups;
+    std::string_view extraTabFields{}; // reached by Tab although not numbered: p1311, p3a, p3b
+    std::vector<CheckBoxGroup> groups{};
     bool copiesIdentification = false; // a commit copies the form's identification
     bool linked = false; // copied only once the attachment is linked to a person (PIT/B, PIT/ZG)
     int sheetWidth;
     int sheetHeight;
     std::string_view reportComponent;
     std::string_view reportTitle;
-    std::string_view textFields; // lists such as "p1, p4-p18"
-    std::string_view amountFields;
-    std::string_view checkBoxFields;
-    std::string_view wholeNumberFields;
-    std::string_view notClickable;
+    std::string_view textFields{}; // lists such as "p1, p4-p18"
+    std::string_view amountFields{};
+    std::string_view checkBoxFields{};
+    std::string_view wholeNumberFields{};
+    std::string_view notClickable{};
 
     std::string pageName() const { return std::string(className.substr(1)); }
     // The section of the form's first instance: PIT37b -> PIT37a.

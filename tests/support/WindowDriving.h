@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -8,14 +9,19 @@
 #include <functional>
 #include <memory>
 
-// Runs `act` on the next modal dialog once it is up; `act` must close it.
-inline void OnNextModal(const std::function<void(QWidget*)>& act) {
+// Runs `act` on the next modal dialog once it is up; `act` must close it. A dialog that does not
+// come up within `deadlineMs` fails the running test rather than leaving it waiting.
+inline void OnNextModal(const std::function<void(QWidget*)>& act, int deadlineMs = 10000) {
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
+    *poll = [act, poll, deadline = QDeadlineTimer(deadlineMs)] {
         if (QWidget* modal = QApplication::activeModalWidget())
             act(modal);
-        else
+        else if (!deadline.hasExpired())
             QTimer::singleShot(10, *poll);
+        else if (QTest::currentTestFunction())
+            QTest::qFail("no modal dialog came up in time", __FILE__, __LINE__);
+        else
+            qFatal("no modal dialog came up in time");
     };
     QTimer::singleShot(0, *poll);
 }

@@ -750,13 +750,13 @@ TEST_F(VelupdConsoleTest, ProgramsStayRunnableWhateverTheirDelivery) {
 }
 
 // A small file system of its own for the program folder, full or read-only; only for root, who
-// may mount one.
+// may mount one. It holds a copy of velupd, which a sanitized build makes about 15 MB large.
 class ProgramMount {
 public:
     explicit ProgramMount(std::string path)
         : path_(std::move(path)) {
         fs::create_directory(path_);
-        if (::geteuid() == 0 && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=8m") == 0)
+        if (::geteuid() == 0 && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64m") == 0)
             mounted_ = true;
     }
     ~ProgramMount() {
