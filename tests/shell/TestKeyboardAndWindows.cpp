@@ -4,6 +4,7 @@
 // the page window as assistive technology reads it.
 
 #include "FreshProgramFolder.h"
+#include "MainWindowStart.h"
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "WindowDriving.h"
@@ -64,22 +65,10 @@ class TestKeyboardAndWindows : public QObject {
     std::unique_ptr<TempFolder> program;
     std::unique_ptr<TFormOkno_glowne> window;
 
-    std::string key(const char* section, const char* name) {
-        return Store::instance().readKey(DataSetPath(), section, name, "(brak)");
-    }
+    std::string key(const char* section, const char* name) { return SetValue(section, name); }
 
     void startWithNewSet(const char* kind, const char* taxation) {
-        window = std::make_unique<TFormOkno_glowne>();
-        OnNextModal([kind, taxation](QWidget* dialog) {
-            Click(dialog, kind);
-            Click(dialog, taxation);
-            Click(dialog, "btnOK");
-        });
-        window->show();
-        QTRY_VERIFY(!CurrentSetFile.empty());
-        QTRY_VERIFY(!window->constructing());
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        StartWithNewSet(window, kind, taxation);
     }
 
     // Opens the form by its button in the toolbar window; the page window of the section.

@@ -1,4 +1,5 @@
 #include "FreshProgramFolder.h"
+#include "MainWindowStart.h"
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "WindowDriving.h"
@@ -41,24 +42,11 @@ class TestMainWindow : public QObject {
     std::unique_ptr<TempFolder> program;
     std::unique_ptr<TFormOkno_glowne> window;
 
-    std::string key(const char* section, const char* name) {
-        return Store::instance().readKey(DataSetPath(), section, name, "(brak)");
-    }
+    std::string key(const char* section, const char* name) { return SetValue(section, name); }
 
     // Starts the main window and creates a new set of the kind in the start dialog.
     void startWithNewSet(const char* kind, const char* taxation) {
-        window = std::make_unique<TFormOkno_glowne>();
-        OnNextModal([kind, taxation](QWidget* dialog) {
-            Click(dialog, kind);
-            if (taxation)
-                Click(dialog, taxation);
-            Click(dialog, "btnOK");
-        });
-        window->show();
-        QTRY_VERIFY(!CurrentSetFile.empty());
-        QTRY_VERIFY(!window->constructing());
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        StartWithNewSet(window, kind, taxation);
     }
 
     void clickToolbarButton(const char* action) {
