@@ -5,7 +5,7 @@
 #include "calc/unitPrzelicz_PIT36.h"
 #include "calc/unitPrzelicz_PIT37.h"
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/SetFiles.h"
 #include "store/StoreBatch.h"
 

@@ -4,10 +4,10 @@
 // window's actions and the page's editor, as the window tests drive them.
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "fields/ProgramState.h"
 #include "formengine/TKVBEdit.h"
 #include "msgbox/DialogPresenter.h"
 #include "pages/PageWindow.h"
+#include "session/ProgramState.h"
 #include "shell/TFormHis.h"
 #include "shell/TFormOkno_glowne.h"
 #include "store/SetFiles.h"

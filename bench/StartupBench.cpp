@@ -1,7 +1,7 @@
 // From the creation of the main window, its toolbar window and the start dialog to the dialog
 // on screen with twenty saved sets listed (the splash waits for the user and is not counted).
 #include "TempFolder.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "shell/TFormHis.h"
 #include "shell/TFormOkno_glowne.h"
 #include "store/SetFiles.h"

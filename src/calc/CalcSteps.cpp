@@ -1,7 +1,7 @@
 #include "calc/CalcSteps.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 long double Num(std::string_view field) {
     return ReadFieldNumber(field);

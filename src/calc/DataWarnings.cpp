@@ -2,8 +2,9 @@
 
 #include "calc/MessageList.h"
 #include "catalogue/FormCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
-#include "fields/PageCatalogue.h"
+#include "text/TextForms.h"
 
 #include <array>
 #include <cctype>

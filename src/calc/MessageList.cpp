@@ -1,6 +1,6 @@
 #include "calc/MessageList.h"
 
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "calc/PublicBenefit.h"
 
 #include "calc/CalcSteps.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "calc/CalcSteps.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

@@ -2,9 +2,10 @@
 
 #include "calc/PositionRange.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/InstanceList.h"
+#include "session/ProgramState.h"
+#include "text/TextForms.h"
 
 namespace {
 

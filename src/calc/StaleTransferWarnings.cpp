@@ -2,7 +2,7 @@
 
 #include "calc/MessageList.h"
 #include "catalogue/FormCatalogue.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 #include "transfers/RuleParts.h"
 #include "transfers/TransferOffer.h"
 

@@ -1,6 +1,6 @@
 #include "calc/WholeGrosze.h"
 
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <cmath>
 

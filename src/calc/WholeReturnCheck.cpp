@@ -8,7 +8,7 @@
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
-#include "fields/TextSpans.h"
+#include "text/TextSpans.h"
 
 #include <algorithm>
 #include <string_view>

@@ -8,9 +8,9 @@
 #include "calc/SpouseFields.h"
 #include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
 #include "fields/TaxScale.h"
 #include "fields/Taxation.h"
+#include "text/NumberText.h"
 
 #include <array>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "calc/SplitDifference.h"
 #include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/NumberText.h"
+#include "session/InstanceList.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "calc/SplitDifference.h"
 #include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "calc/MessageList.h"
 #include "calc/SplitDifference.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
 #include "fields/TaxScale.h"
+#include "text/NumberText.h"
 
 namespace {
 

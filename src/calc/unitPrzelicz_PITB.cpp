@@ -3,9 +3,9 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/NumberText.h"
 #include "fields/Taxation.h"
+#include "session/InstanceList.h"
+#include "text/NumberText.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 #include "calc/PositionRange.h"
 #include "calc/WholeGrosze.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
 #include "fields/Taxation.h"
+#include "text/NumberText.h"
 
 namespace {
 

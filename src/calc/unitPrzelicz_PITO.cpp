@@ -6,10 +6,10 @@
 #include "calc/SpouseFields.h"
 #include "calc/WholeGrosze.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/NumberText.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/InstanceList.h"
+#include "session/ProgramState.h"
+#include "text/NumberText.h"
 
 #include <optional>
 #include <span>

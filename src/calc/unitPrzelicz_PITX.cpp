@@ -3,7 +3,7 @@
 #include "calc/CalcSteps.h"
 #include "calc/MessageList.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

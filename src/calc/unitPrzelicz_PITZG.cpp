@@ -3,8 +3,8 @@
 #include "calc/MessageList.h"
 #include "calc/PositionRange.h"
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/ProgramState.h"
 
 namespace {
 

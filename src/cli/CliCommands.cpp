@@ -9,10 +9,10 @@
 #include "cli/PdfCommand.h"
 #include "cli/PlainText.h"
 #include "cli/RenderPage.h"
-#include "fields/ProgramState.h"
-#include "fields/SetCatalogue.h"
 #include "printing/FindValuesTooLong.h"
+#include "session/ProgramState.h"
 #include "session/ReturnSession.h"
+#include "session/SetCatalogue.h"
 #include "store/Store.h"
 
 #include <exception>

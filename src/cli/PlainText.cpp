@@ -1,6 +1,6 @@
 #include "cli/PlainText.h"
 
-#include "fields/TextSpans.h"
+#include "text/TextSpans.h"
 
 namespace {
 

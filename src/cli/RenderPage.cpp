@@ -1,6 +1,6 @@
 #include "cli/RenderPage.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/OutputFile.h"
 #include "formengine/ReportFile.h"
 #include "formengine/ReportOutput.h"
@@ -9,6 +9,7 @@
 #include "pages/PageDescriptions.h"
 #include "store/SetFiles.h"
 #include "store/Store.h"
+#include "text/TextForms.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -81,11 +82,6 @@ std::optional<RenderRequest> ReadRequest(const std::vector<std::string>& args, s
     return request;
 }
 
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 // What the print copy of the page receives: every field's value from the section, as the page
 // loads it, or the field's clear value.
 void FillValues(TKVBReport& report, const RenderRequest& request) {
@@ -94,7 +90,7 @@ void FillValues(TKVBReport& report, const RenderRequest& request) {
         std::string value = field->ClearValue;
         if (!request.setFile.empty())
             value = Store::instance().readKey(request.setFile, request.section,
-                                              Upper(field->Name()), field->ClearValue);
+                                              UpperAscii(field->Name()), field->ClearValue);
         SetFieldValue(report, field->Name(), value);
     }
 }

@@ -1,9 +1,9 @@
 #include "fields/AttachmentCounts.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/InstanceList.h"
+#include "session/ProgramState.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "fields/AvailabilityRules.h"
 
+#include "catalogue/FieldLists.h"
 #include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
-#include "fields/FieldLists.h"
 #include "fields/Taxation.h"
 
 #include <functional>

@@ -1,7 +1,8 @@
 #include "fields/FieldCommit.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <cstdlib>

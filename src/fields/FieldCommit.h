@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,9 @@
 #include "fields/FieldHelpers.h"
 
-#include "fields/NumberText.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
+#include "text/NumberText.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,14 +14,6 @@ std::string currentSection;
 
 std::string_view sectionOrCurrent(std::string_view section) {
     return section.empty() ? std::string_view(currentSection) : section;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string numberedKey(std::string_view section, int first, int i) {
@@ -51,19 +44,12 @@ void WriteField(std::string_view field, std::string_view text, std::string_view 
     Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), FieldKey(field), text);
 }
 
-std::string TrimText(std::string_view text) {
-    return std::string(trimmed(text));
-}
-
 std::string FieldKey(std::string_view field) {
-    std::string key(field);
-    std::ranges::transform(key, key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return key;
+    return UpperAscii(field);
 }
 
 long double TextToNumber(std::string_view text, long double defaultNumber) {
-    const std::string_view t = trimmed(text);
+    const std::string_view t = TrimmedView(text);
     if (t.empty())
         return defaultNumber;
     return ParseNumber(t).value_or(defaultNumber);

@@ -20,8 +20,6 @@ long double ReadFieldNumber(std::string_view field, std::string_view defaultText
 // Writes the text under the field's key; a new key is spelt in upper case (P6A).
 void WriteField(std::string_view field, std::string_view text, std::string_view section = {});
 
-// The text without the blanks and control characters at both ends.
-std::string TrimText(std::string_view text);
 // The key a field is stored under: its name in upper case (P6A).
 std::string FieldKey(std::string_view field);
 

@@ -1,6 +1,6 @@
 #include "fields/TaxScale.h"
 
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

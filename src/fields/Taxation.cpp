@@ -1,7 +1,7 @@
 #include "fields/Taxation.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "formengine/TKVBReport.h"
 #include "formengine/TKVBShape.h"
 #include "formengine/TKVBSysField.h"
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <functional>
 

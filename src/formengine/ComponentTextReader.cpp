@@ -3,7 +3,7 @@
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextLexer.h"
 #include "formengine/FontOwner.h"
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 

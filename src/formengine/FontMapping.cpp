@@ -1,7 +1,7 @@
 #include "formengine/FontMapping.h"
 
 #include "formengine/KVBColors.h"
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #include "formengine/KVBColors.h"
 
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <array>
 

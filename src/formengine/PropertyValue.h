@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formengine/KVBTypes.h"
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <stdexcept>
 #include <string>

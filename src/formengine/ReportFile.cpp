@@ -3,7 +3,7 @@
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextReader.h"
 #include "formengine/TKVBField.h"
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <fstream>
 #include <sstream>

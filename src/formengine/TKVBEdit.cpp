@@ -1,7 +1,7 @@
 #include "formengine/TKVBEdit.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

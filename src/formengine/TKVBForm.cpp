@@ -4,7 +4,7 @@
 #include "formengine/ComponentRegistry.h"
 #include "formengine/TKVBBand.h"
 #include "formengine/TKVBControl.h"
-#include "formengine/TextCompare.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <cctype>

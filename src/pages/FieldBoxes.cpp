@@ -1,6 +1,6 @@
 #include "pages/FieldBoxes.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBShape.h"

@@ -1,6 +1,6 @@
 #include "pages/FieldCaptions.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBLabel.h"

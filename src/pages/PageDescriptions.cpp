@@ -1,23 +1,16 @@
 #include "pages/PageDescriptions.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextReader.h"
-#include "formengine/TextCompare.h"
 #include "pages/EmbeddedPages.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -30,10 +23,10 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 bool OpensEditor(std::string_view line) {
-    line = Trimmed(line);
+    line = TrimmedView(line);
     if (!line.starts_with("object ") || line.find(':') == std::string_view::npos)
         return false;
-    return SameText(Trimmed(line.substr(line.find(':') + 1)), "TKVBEdit");
+    return SameText(TrimmedView(line.substr(line.find(':') + 1)), "TKVBEdit");
 }
 
 } // namespace
@@ -52,8 +45,8 @@ PageDescription ReadPageDescription(std::string_view text) {
     const auto start = std::ranges::find_if(lines, OpensEditor);
     if (start == lines.end())
         return {ReadComponentText(text), nullptr};
-    const auto stop = std::find_if(start, lines.end(),
-                                   [](std::string_view line) { return Trimmed(line) == "end"; });
+    const auto stop = std::find_if(
+        start, lines.end(), [](std::string_view line) { return TrimmedView(line) == "end"; });
     const int startLine = int(start - lines.begin()) + 1;
     if (stop == lines.end())
         throw ComponentTextError(startLine, "brak „end” edytora");

@@ -1,9 +1,9 @@
 #include "pages/PageValues.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
 
 void LoadPageValues(TKVBForm& page, const std::string& section) {

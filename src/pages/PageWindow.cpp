@@ -1,6 +1,6 @@
 #include "pages/PageWindow.h"
 
-#include "fields/CheckBoxGroups.h"
+#include "catalogue/CheckBoxGroups.h"
 #include "fields/FieldCommit.h"
 #include "fields/FieldHelpers.h"
 #include "formengine/TKVBBand.h"
@@ -12,6 +12,7 @@
 #include "pages/PageValues.h"
 #include "pages/SheetAccessible.h"
 #include "pages/SheetView.h"
+#include "text/TextForms.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -28,14 +29,6 @@ namespace {
 constexpr TCursor crNo = TCursor(-18);
 // The width of a page window whose description gives none.
 constexpr int kUsualWidth = 817;
-
-// Field names compare as SameText does.
-std::string lowerCase(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 // Check-box toggling works on this view of a page's fields.
 class EditFieldView : public PageField {
@@ -102,7 +95,7 @@ PageWindow::PageWindow(const PageInfo& page, PageDescription description, QWidge
             clickField(box);
     });
     for (TKVBEditField* field : fields_)
-        fieldsByName_.try_emplace(lowerCase(field->Name()), field);
+        fieldsByName_.try_emplace(LowerAscii(field->Name()), field);
 }
 
 PageWindow::~PageWindow() {
@@ -140,7 +133,7 @@ void PageWindow::setUpEditor(const TKVBForm* description) {
 }
 
 TKVBEditField* PageWindow::findField(std::string_view name) const {
-    const auto it = fieldsByName_.find(lowerCase(name));
+    const auto it = fieldsByName_.find(LowerAscii(name));
     return it == fieldsByName_.end() ? nullptr : it->second;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/KVBTypes.h"
 #include "pages/PageDescriptions.h"
 #include "session/OpenPage.h"

@@ -1,6 +1,6 @@
 #include "pages/SheetAccessible.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "pages/PageWindow.h"
 #include "pages/SheetView.h"

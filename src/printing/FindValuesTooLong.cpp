@@ -1,14 +1,14 @@
 #include "printing/FindValuesTooLong.h"
 
+#include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/ValueFit.h"
 #include "pages/PageDescriptions.h"
 #include "pages/PageValues.h"
 #include "printing/PrintPlan.h"
+#include "session/InstanceList.h"
 
 namespace {
 

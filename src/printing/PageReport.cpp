@@ -1,7 +1,6 @@
 #include "printing/PageReport.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/TextSpans.h"
 #include "formengine/ComponentTextReader.h"
 #include "formengine/ComponentTextWriter.h"
 #include "formengine/ReportFile.h"
@@ -10,6 +9,7 @@
 #include "formengine/TKVBReport.h"
 #include "pages/PageDescriptions.h"
 #include "pages/PageValues.h"
+#include "text/TextSpans.h"
 
 namespace {
 

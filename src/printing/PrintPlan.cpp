@@ -1,11 +1,11 @@
 #include "printing/PrintPlan.h"
 
 #include "catalogue/FormCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/PageCatalogue.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/InstanceList.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
 
 #include <algorithm>

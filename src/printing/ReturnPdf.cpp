@@ -1,14 +1,14 @@
 #include "printing/ReturnPdf.h"
 
 #include "calc/WholeReturnCheck.h"
-#include "fields/ProgramState.h"
-#include "fields/SetCatalogue.h"
 #include "formengine/PdfExport.h"
 #include "formengine/ReportOutput.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TPages.h"
 #include "printing/PageReport.h"
 #include "printing/PrintPlan.h"
+#include "session/ProgramState.h"
+#include "session/SetCatalogue.h"
 #include "store/Store.h"
 #include "store/StoreBatch.h"
 

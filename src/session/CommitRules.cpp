@@ -2,18 +2,13 @@
 
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
 
 namespace {
-
-// Field names compare without regard to case, as the set file's keys do.
-bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 // Storing a value above 0 in `stored` writes "0,00" into `other`.
 struct ExclusivePair {
@@ -45,11 +40,11 @@ void ApplyCommitRules(std::string_view section, std::string_view field) {
     if (!row || field.empty())
         return;
     for (const ExclusivePair& rule : kExclusivePairs)
-        if (rule.form == row->form && sameName(field, rule.stored) &&
+        if (rule.form == row->form && SameText(field, rule.stored) &&
             TextToNumber(ReadField(rule.stored, "", section), 0) > 0)
             WriteField(rule.other, "0,00", section);
     for (const EmptyingRule& rule : kEmptyingRules)
-        if (rule.form == row->form && sameName(field, rule.trigger))
+        if (rule.form == row->form && SameText(field, rule.trigger))
             for (const char* emptied : rule.emptied)
                 WriteField(emptied, "", section);
 }

@@ -1,6 +1,6 @@
 #include "shell/FormActions.h"
 
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "shell/TFormMainToolbar.h"
 
 #include <QAction>

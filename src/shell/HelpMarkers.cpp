@@ -1,7 +1,7 @@
 #include "shell/HelpMarkers.h"
 
-#include "fields/ProgramState.h"
 #include "pages/PageWindow.h"
+#include "session/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "store/IniDocument.h"
 #include "store/RegularFile.h"

@@ -1,10 +1,10 @@
 #include "shell/PanelLinks.h"
 
-#include "fields/NumberText.h"
 #include "formengine/TKVBEdit.h"
 #include "formengine/TKVBEditField.h"
 #include "pages/PageWindow.h"
 #include "shell/PageArea.h"
+#include "text/NumberText.h"
 #include "transfers/PendingTransfer.h"
 
 #include <optional>

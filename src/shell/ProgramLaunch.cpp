@@ -1,7 +1,7 @@
 #include "shell/ProgramLaunch.h"
 
-#include "fields/ProgramState.h"
 #include "msgbox/InfoBox.h"
+#include "session/ProgramState.h"
 #include "store/DataFolders.h"
 
 #include <QProcess>

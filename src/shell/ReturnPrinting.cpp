@@ -1,15 +1,15 @@
 #include "shell/ReturnPrinting.h"
 
 #include "calc/ValuesTooLong.h"
-#include "fields/ProgramState.h"
-#include "fields/SetCatalogue.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TPrevForm.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
 #include "printing/PrintPlan.h"
 #include "printing/TFormPrePrint.h"
+#include "session/ProgramState.h"
 #include "session/ReturnSession.h"
+#include "session/SetCatalogue.h"
 #include "shell/Succeeded.h"
 #include "shell/TFormPrePrintKom.h"
 

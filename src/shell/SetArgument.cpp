@@ -1,9 +1,9 @@
 #include "shell/SetArgument.h"
 
-#include "fields/ProgramState.h"
-#include "fields/SetCatalogue.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
+#include "session/ProgramState.h"
+#include "session/SetCatalogue.h"
 #include "store/DurableFile.h"
 #include "store/IniDocument.h"
 #include "store/SetFiles.h"

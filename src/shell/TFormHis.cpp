@@ -1,10 +1,10 @@
 #include "shell/TFormHis.h"
 
-#include "fields/ProgramState.h"
-#include "fields/SetCatalogue.h"
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
 #include "msgbox/ProgramNotices.h"
+#include "session/ProgramState.h"
+#include "session/SetCatalogue.h"
 #include "shell/HelpWindow.h"
 #include "store/SetFiles.h"
 #include "store/StoreError.h"

@@ -1,6 +1,6 @@
 #include "shell/TFormHis02.h"
 
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
 
 #include <QHBoxLayout>

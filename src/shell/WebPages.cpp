@@ -1,6 +1,6 @@
 #include "shell/WebPages.h"
 
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/WebAddresses.h"
 
 #include <QDesktopServices>

@@ -2,10 +2,10 @@
 
 #include "fields/FieldCommit.h"
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
 #include "msgbox/ApplicationErrors.h"
 #include "msgbox/ProgramNotices.h"
 #include "simulator/CalculatorPopup.h"
+#include "text/NumberText.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

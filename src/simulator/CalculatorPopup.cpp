@@ -1,7 +1,7 @@
 #include "simulator/CalculatorPopup.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

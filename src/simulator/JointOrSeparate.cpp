@@ -1,8 +1,8 @@
 #include "simulator/JointOrSeparate.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
 #include "fields/TaxScale.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "store/IniDocument.h"
 
 #include "store/Windows1250.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,45 +10,33 @@ namespace {
 
 constexpr std::string_view kNewLine = "\r\n";
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // The name of a "[name]" header line, or nothing when the line is not one.
 std::optional<std::string_view> headerName(std::string_view text) {
-    const auto t = trimmed(text);
+    const auto t = TrimmedBlanks(text);
     if (t.empty() || t.front() != '[')
         return std::nullopt;
     const auto close = t.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return trimmed(t.substr(1, close - 1));
+    return TrimmedBlanks(t.substr(1, close - 1));
 }
 
 // The key of a "key=value" line, or nothing for comments and lines without a key.
 std::optional<std::string_view> keyName(std::string_view text) {
-    const auto t = trimmed(text);
+    const auto t = TrimmedBlanks(text);
     if (t.empty() || t.front() == ';')
         return std::nullopt;
     const auto equals = t.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    const auto key = trimmed(t.substr(0, equals));
+    const auto key = TrimmedBlanks(t.substr(0, equals));
     if (key.empty())
         return std::nullopt;
     return key;
 }
 
 std::string valueOf(std::string_view text) {
-    auto v = trimmed(text.substr(text.find('=') + 1));
+    auto v = TrimmedBlanks(text.substr(text.find('=') + 1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return std::string(v.substr(0, IniDocument::kMaxValueLength));
@@ -174,7 +163,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     }
     // A new key goes after the section's last non-blank line, before any blank separators.
     std::size_t at = s->lines.size();
-    while (at > 0 && trimmed(s->lines[at - 1].text).empty())
+    while (at > 0 && TrimmedBlanks(s->lines[at - 1].text).empty())
         --at;
     Line& before = at > 0 ? s->lines[at - 1] : s->header;
     if (before.eol.empty())

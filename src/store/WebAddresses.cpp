@@ -2,6 +2,7 @@
 
 #include "store/IniDocument.h"
 #include "store/RegularFile.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,18 +24,11 @@ const MakerPage kMakerPages[] = {
     {"CommercialPage", "/klik/406", &WebAddresses::commercialPage},
 };
 
-bool startsWithFolded(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
 // The file comes with updates and can be edited by anyone: only a web page leaves the program
 // for the desktop's opener, never a local file, a share, a script or a program.
 bool isWebAddress(std::string_view address) {
     for (std::string_view scheme : {"http://", "https://"})
-        if (startsWithFolded(address, scheme))
+        if (StartsWithSameText(address, scheme))
             return address.size() > scheme.size() &&
                    std::none_of(address.begin(), address.end(),
                                 [](unsigned char c) { return c <= ' ' || c == 0x7f; });

@@ -1,8 +1,8 @@
 #include "transfers/Identification.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
 
 #include <utility>

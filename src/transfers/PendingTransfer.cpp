@@ -1,7 +1,7 @@
 #include "transfers/PendingTransfer.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 #include "transfers/RuleEvaluation.h"
 #include "transfers/RuleParts.h"
 

@@ -1,9 +1,9 @@
 #include "transfers/RuleEvaluation.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
+#include "text/NumberText.h"
 #include "transfers/RuleExpression.h"
 #include "transfers/RuleParts.h"
 #include "transfers/TransferOffer.h"

@@ -1,7 +1,7 @@
 #include "transfers/RuleExpression.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <string>
 

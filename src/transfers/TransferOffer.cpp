@@ -2,8 +2,8 @@
 
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
-#include "fields/InstanceList.h"
-#include "fields/NumberText.h"
+#include "session/InstanceList.h"
+#include "text/NumberText.h"
 #include "transfers/RuleParts.h"
 #include "transfers/TransferRules.h"
 

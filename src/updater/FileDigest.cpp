@@ -1,4 +1,5 @@
 #include "updater/FileDigest.h"
+#include "text/TextForms.h"
 
 #include <openssl/evp.h>
 
@@ -41,8 +42,5 @@ bool IsSha256Text(std::string_view text) {
 
 bool FileMatchesDigest(const std::string& path, std::string_view digest) {
     const auto actual = Sha256OfFile(path);
-    return actual && IsSha256Text(digest) &&
-           std::equal(
-               actual->begin(), actual->end(), digest.begin(), digest.end(),
-               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return actual && IsSha256Text(digest) && SameText(*actual, digest);
 }

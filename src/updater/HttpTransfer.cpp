@@ -1,4 +1,5 @@
 #include "updater/HttpTransfer.h"
+#include "text/TextForms.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -77,9 +78,7 @@ bool encoded(CURL* curl) {
     curl_header* header = nullptr;
     if (curl_easy_header(curl, "Content-Encoding", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
         return false;
-    std::string value(header->value);
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string value = LowerAscii(header->value);
     return !value.empty() && value != "identity";
 }
 
@@ -97,8 +96,7 @@ std::optional<std::pair<std::string, std::string>> serverOf(std::string_view add
         server.second = port;
         curl_free(port);
     }
-    std::transform(server.first.begin(), server.first.end(), server.first.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    server.first = LowerAscii(server.first);
     return server;
 }
 

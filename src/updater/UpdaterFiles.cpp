@@ -1,5 +1,6 @@
 #include "updater/UpdaterFiles.h"
 
+#include "text/TextForms.h"
 #include "updater/UpdateSettings.h"
 
 #include <algorithm>
@@ -14,17 +15,10 @@ constexpr std::string_view kTemporaryPrefix = ".velupd.";
 constexpr std::size_t kTokenLength = 8;
 constexpr std::string_view kKinds[] = {"part.", "rar.", "new."};
 
-std::string lower(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
 } // namespace
 
 bool IsUpdaterFile(std::string_view name) {
-    const auto lowered = lower(name);
+    const auto lowered = LowerAscii(name);
     if (lowered.starts_with(kTemporaryPrefix))
         return true;
     for (const std::string_view own : {kLocalList, kServerList, kSettingsFile})

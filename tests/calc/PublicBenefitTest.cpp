@@ -1,5 +1,5 @@
 #include "calc/PublicBenefit.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "calc/WholeGrosze.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RunProgram.h"
 #include "TempFolder.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "pages/PageDescriptions.h"
 

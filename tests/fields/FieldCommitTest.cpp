@@ -1,5 +1,5 @@
 #include "fields/FieldCommit.h"
-#include "fields/FieldLists.h"
+#include "catalogue/FieldLists.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -62,10 +62,10 @@ QString closeBox(QMessageBox& box) {
 class BoxDriver {
 public:
     explicit BoxDriver(BoxAction action)
-        : m_action(std::move(action)) {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
+        : action_(std::move(action)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
     }
 
     bool seen = false;
@@ -76,20 +76,20 @@ private:
     void poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            if (++m_polls > 1000) {
-                m_timer.stop();
+            if (++polls_ > 1000) {
+                timer_.stop();
                 problem = QStringLiteral("no box shown");
             }
             return;
         }
-        m_timer.stop();
+        timer_.stop();
         seen = true;
         const bool markup = box->textFormat() == Qt::RichText ||
                             (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
         shown = {box->windowTitle(),       box->text(),        markup, box->icon(),
                  buttonsLeftToRight(*box), box->parentWidget()};
         QPointer<QMessageBox> guard(box);
-        problem = m_action(*box);
+        problem = action_(*box);
         if (guard && guard->isVisible()) {
             guard->reject();
             if (problem.isEmpty())
@@ -108,9 +108,9 @@ private:
         return captions;
     }
 
-    BoxAction m_action;
-    QTimer m_timer;
-    int m_polls = 0;
+    BoxAction action_;
+    QTimer timer_;
+    int polls_ = 0;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "DrawnSheet.h"
 #include "PageCounts.h"
 
-#include "fields/FieldLists.h"
-#include "fields/PageCatalogue.h"
+#include "catalogue/FieldLists.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/ComponentError.h"
 #include "formengine/ComponentTextWriter.h"
 #include "formengine/TKVBBand.h"

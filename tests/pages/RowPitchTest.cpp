@@ -1,6 +1,6 @@
 #include "DrawnSheet.h"
 
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "pages/PageDescriptions.h"
 

@@ -1,7 +1,7 @@
 #include "printing/PageReport.h"
 #include "DataSetFixture.h"
 #include "PageCounts.h"
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBReport.h"

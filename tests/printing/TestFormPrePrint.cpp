@@ -1,6 +1,6 @@
 #include "TempFolder.h"
-#include "fields/ProgramState.h"
 #include "printing/TFormPrePrint.h"
+#include "session/ProgramState.h"
 #include "store/SetFiles.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "RunProgram.h"
 #include "TempFolder.h"
 #include "calc/WholeReturnCheck.h"
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "formengine/PageSetup.h"
 #include "formengine/PdfExport.h"
 #include "formengine/ReportOutput.h"

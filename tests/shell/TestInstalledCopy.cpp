@@ -1,7 +1,7 @@
 #include "FreshProgramFolder.h"
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "shell/SetArgument.h"
 #include "shell/TFormHis.h"
 #include "shell/TFormOkno_glowne.h"

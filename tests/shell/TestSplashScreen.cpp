@@ -1,6 +1,6 @@
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "shell/TSplashScreen.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "FreshProgramFolder.h"
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "shell/HelpWindow.h"
 #include "shell/TFormHis.h"
 #include "store/FileLocks.h"

@@ -2,7 +2,7 @@
 
 #include "TempFolder.h"
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/SetFiles.h"
 #include "store/Windows1250.h"
 

@@ -2,7 +2,7 @@
 
 #include "TempFolder.h"
 #include "catalogue/FormCatalogue.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/SetFiles.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WindowDriving.h"
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "shell/TFormOkno_glowne.h"
 #include "store/Store.h"
 

@@ -1,6 +1,6 @@
 #include "transfers/RuleExpression.h"
 #include "DataSetFixture.h"
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

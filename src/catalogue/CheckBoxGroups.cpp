@@ -1,4 +1,4 @@
-#include "fields/CheckBoxGroups.h"
+#include "catalogue/CheckBoxGroups.h"
 
 void ToggleCheckBox(PageField& field) {
     field.setCaption(field.caption() == "[  ]" ? "[X]" : "[  ]");

@@ -1,6 +1,6 @@
-#include "fields/InstanceList.h"
+#include "session/InstanceList.h"
 
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 #include "store/Store.h"
 
 std::vector<std::string> ListInstances(std::string_view firstPage) {

@@ -1,4 +1,4 @@
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fields/AttachmentOwner.h"
+#include "session/AttachmentOwner.h"
 #include "DataSetFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "fields/TextSpans.h"
+#include "text/TextSpans.h"
 
 std::string RemoveSpans(std::string_view key, std::string_view text, std::string_view terminator) {
     std::string result(text);

@@ -1,8 +1,8 @@
-#include "fields/AttachmentOwner.h"
+#include "session/AttachmentOwner.h"
 
 #include "fields/FieldHelpers.h"
-#include "fields/ProgramState.h"
 #include "fields/Taxation.h"
+#include "session/ProgramState.h"
 
 namespace {
 

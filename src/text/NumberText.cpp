@@ -1,6 +1,6 @@
-#include "fields/NumberText.h"
+#include "text/NumberText.h"
 
-#include "fields/DecimalDigits.h"
+#include "text/DecimalDigits.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "fields/PageCatalogue.h"
+#include "catalogue/PageCatalogue.h"
 #include "PageCounts.h"
-#include "fields/FieldLists.h"
+#include "catalogue/FieldLists.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "fields/SetCatalogue.h"
+#include "session/SetCatalogue.h"
 
 #include "fields/FieldHelpers.h"
 #include "store/FileLocks.h"
@@ -6,6 +6,7 @@
 #include "store/Store.h"
 #include "store/StoreBatch.h"
 #include "store/StoreError.h"
+#include "text/TextForms.h"
 
 #include <array>
 

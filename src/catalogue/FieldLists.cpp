@@ -1,4 +1,4 @@
-#include "fields/FieldLists.h"
+#include "catalogue/FieldLists.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "fields/TextSpans.h"
+#include "text/TextSpans.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fields/SetCatalogue.h"
+#include "session/SetCatalogue.h"
 #include "DataSetFixture.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "fields/ProgramState.h"
+#include "session/ProgramState.h"
 
 #include <gtest/gtest.h>
 

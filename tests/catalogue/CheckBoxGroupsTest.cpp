@@ -1,4 +1,4 @@
-#include "fields/CheckBoxGroups.h"
+#include "catalogue/CheckBoxGroups.h"
 
 #include <gtest/gtest.h>
 #include <map>
