@@ -57,6 +57,27 @@ template <class Steps> Outcome guarded(Steps steps) {
     }
 }
 
+// A line of the list of saved instances for each: its keys in place of the "%s" of the format.
+std::vector<std::string> instanceLines(const std::vector<std::string>& sections,
+                                       const std::vector<std::string>& keys,
+                                       const std::string& format) {
+    std::vector<std::string> lines;
+    for (const std::string& section : sections) {
+        std::string line = format;
+        std::size_t from = 0;
+        for (const std::string& key : keys) {
+            const auto at = line.find("%s", from);
+            if (at == std::string::npos)
+                break;
+            const std::string value = Store::instance().readKey(DataSetPath(), section, key, "");
+            line.replace(at, 2, value);
+            from = at + value.size();
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 // PIT/B and PIT/ZG belong to a person by their own p1; their identification follows once linked.
 bool ownedByPerson(const OpenPage& page) {
     return page.page().linked;
@@ -299,9 +320,11 @@ void ReturnSession::openSavedInstances(const std::string& firstPage,
     const FormRow* form = FormWithFirstPage(firstPage);
     if (form && form->severalCopies && found.size() >= 2) {
         if (form->form == Form::PITO)
-            view_.chooseInstance(firstPage, found, {"P4", "P5", "P6"}, "załącznik nr %s %s, %s");
+            view_.chooseInstance(firstPage, found,
+                                 instanceLines(found, {"P4", "P5", "P6"}, "załącznik nr %s %s, %s"));
         else
-            view_.chooseInstance(firstPage, found, {"P4", "P5", "P1"}, "%s %s, %s");
+            view_.chooseInstance(firstPage, found,
+                                 instanceLines(found, {"P4", "P5", "P1"}, "%s %s, %s"));
         return;
     }
     for (const std::string& section : found) {

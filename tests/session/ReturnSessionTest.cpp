@@ -129,10 +129,9 @@ public:
         active->load();
     }
     void chooseInstance(const std::string&, const std::vector<std::string>& instances,
-                        const std::vector<std::string>& keys, const std::string& format) override {
+                        const std::vector<std::string>& lines) override {
         chosenFrom = instances;
-        listKeys = keys;
-        listFormat = format;
+        listLines = lines;
     }
     void refresh() override { events.push_back("refresh"); }
 
@@ -151,8 +150,7 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> events;
     std::vector<std::string> chosenFrom;
-    std::vector<std::string> listKeys;
-    std::string listFormat;
+    std::vector<std::string> listLines;
 };
 
 class ReturnSessionTest : public DataSetFixture {
@@ -276,11 +274,12 @@ TEST_F(ReturnSessionTest, OpeningAFormCreatesLoadsOrLetsTheUserPick) {
     EXPECT_EQ(key("PITOa_1", "P1"), "111");
     EXPECT_EQ(key("PITOa_1", "P2"), "222");
 
+    WriteField("P6", "JAN", "PITOa_1");
     user.answers = {2}; // "Wczytaj" with two saved: the list of saved documents
     session.runFormAction(Form::PITO);
     EXPECT_EQ(user.chosenFrom, (std::vector<std::string>{"PITOa", "PITOa_1"}));
-    EXPECT_EQ(user.listKeys, (std::vector<std::string>{"P4", "P5", "P6"}));
-    EXPECT_EQ(user.listFormat, "załącznik nr %s %s, %s");
+    EXPECT_EQ(user.listLines,
+              (std::vector<std::string>{"załącznik nr 1 KOWALSKI, ", "załącznik nr 2 KOWALSKI, JAN"}));
 
     const std::size_t shown = user.pages.size();
     user.answers = {3}; // "Anuluj"
