@@ -4,7 +4,9 @@
 #include "calc/SpouseFields.h"
 #include "calc/WholeReturnCheck.h"
 #include "fields/AttachmentOwner.h"
+#include "fields/FieldCommit.h"
 #include "fields/FieldHelpers.h"
+#include "fields/NumberText.h"
 #include "fields/PageCatalogue.h"
 #include "fields/ProgramState.h"
 #include "fields/Taxation.h"
@@ -16,6 +18,7 @@
 #include "store/StoreBatch.h"
 #include "store/StoreError.h"
 #include "transfers/Identification.h"
+#include "transfers/MarkerBalloons.h"
 
 namespace {
 
@@ -238,6 +241,35 @@ Outcome ReturnSession::commitOpenEdit() {
         }
     }
     return {};
+}
+
+Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
+    if (Outcome stored = commitOpenEdit(); !stored)
+        return stored;
+    const std::string value = FormatAmount(transfer.amount);
+    if (std::string refused = RefusedNumber(FieldKind::Amount, value); !refused.empty())
+        return Outcome::failed(refused);
+    const Outcome applied = guarded([&] {
+        StoreBatch batch;
+        WriteField(transfer.field, value, transfer.section);
+        ApplyCommitRules(transfer.section, transfer.field);
+        RecomputeForm(transfer.section);
+        applyAvailabilityRules();
+        batch.commit();
+    });
+    // When the set could not take it, it holds what it held: computed again from it (in a batch
+    // that is dropped), its fields are available as they were. A file that cannot even be read
+    // leaves the pages as they are.
+    guarded([&] {
+        if (!applied) {
+            StoreBatch dropped;
+            RecomputeForm(transfer.section);
+            applyAvailabilityRules();
+        }
+        reloadAll();
+        view_.refresh();
+    });
+    return applied;
 }
 
 void ReturnSession::applyAvailabilityRules() {

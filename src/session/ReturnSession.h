@@ -8,6 +8,7 @@
 
 class OpenPage;
 class ReturnView;
+struct Transfer;
 
 // The workflow of filling a return, without windows: the commit cycle of an edit, opening,
 // deleting and checking the forms of the open set, and what must be stored before an action
@@ -37,6 +38,12 @@ public:
     // a text was refused (the page has said why) or its commit failed; the action that asked
     // must not go on.
     Outcome commitOpenEdit();
+
+    // The balloon of a transfer marker was clicked: the open edit is stored first, then the
+    // amount goes into its field in the set with the commit work of that field (commit rules,
+    // recompute, write) and the pages show the set again. Not done when the open edit was
+    // refused, the amount is no value of the field, or the set could not be written.
+    Outcome applyTransfer(const Transfer& transfer);
 
     // Whether the action of PIT/M or PIT/X first asks for the taxpayer's or the spouse's copy.
     bool asksWhoseCopy(Form form) const;

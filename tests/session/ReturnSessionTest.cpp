@@ -11,6 +11,7 @@
 #include "session/ReturnView.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
+#include "transfers/MarkerBalloons.h"
 
 #include <filesystem>
 #include <functional>
@@ -359,6 +360,41 @@ TEST_F(ReturnSessionTest, TheWholeReturnCheckStoresTheOpenEditFirst) {
     user.page("PIT37a").openEdit = {{"p33", "12%"}};
     user.page("PIT37a").refuseEdit = true;
     EXPECT_FALSE(session.checkWholeReturn(text));
+}
+
+// A transfer stores its amount with the commit work of its field; an edit still open is stored
+// first, and an amount the field cannot hold, or a set that cannot take it, changes nothing.
+TEST_F(ReturnSessionTest, ATransferStoresItsAmountAfterTheOpenEditAndRecomputes) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\n[PITOa]\r\nP26=500,00\r\n");
+    session.runFormAction(Form::PIT37);
+    PageOnPaper& page = user.page("PIT37a");
+    page.openEdit = {{"p33", "1000,00"}};
+    user.events.clear();
+    ASSERT_TRUE(session.applyTransfer({"PIT37a", "P91", 500}));
+    EXPECT_EQ(key("PIT37a", "P33"), "1000,00");
+    EXPECT_EQ(key("PIT37a", "P91"), "500,00");
+    EXPECT_EQ(key("PIT37a", "P35"), "1000,00"); // recomputed
+    EXPECT_EQ(user.events.front(), "save PIT37a"); // the open edit's commit
+    // then the pages show the set again
+    EXPECT_EQ(std::vector(user.events.end() - 2, user.events.end()),
+              (std::vector<std::string>{"load PIT37a", "refresh"}));
+
+    const std::string before = ReadBytes(DataSetPath());
+    const Outcome negative = session.applyTransfer({"PIT37a", "P91", -5});
+    EXPECT_EQ(negative.why(), "W tej pozycji nie wpisuje się wartości ujemnych.");
+    EXPECT_EQ(ReadBytes(DataSetPath()), before);
+
+    SmallFileSystem folder(SaveFolder());
+    if (!folder.canMakeReadOnly())
+        GTEST_SKIP() << "root writes into any folder but a read-only file system, and mounting "
+                        "one was not allowed here";
+    writeSet(before); // on the small file system
+    ASSERT_TRUE(folder.makeReadOnly());
+    const Outcome refused = session.applyTransfer({"PIT37a", "P91", 700});
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.why().empty());
+    EXPECT_EQ(ReadBytes(DataSetPath()), before);
+    ASSERT_TRUE(folder.makeWritable());
 }
 
 // A set file that cannot take a commit keeps what it held; the page shows that, the edit stays
