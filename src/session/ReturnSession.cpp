@@ -2,6 +2,7 @@
 
 #include "calc/Calculations.h"
 #include "calc/SpouseFields.h"
+#include "calc/ValuesTooLong.h"
 #include "calc/WholeReturnCheck.h"
 #include "fields/AttachmentOwner.h"
 #include "fields/FieldCommit.h"
@@ -79,6 +80,19 @@ std::vector<std::string> instanceLines(const std::vector<std::string>& sections,
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// Values that paper would cut are named before printing even when the whole check is not
+// wanted; empty when there are none.
+std::string valuesTooLongText() {
+    const std::vector<std::string> messages = ValuesTooLongMessages();
+    if (messages.empty())
+        return {};
+    std::string text = "<color=clRed><b>Niektóre teksty są za długie do wydruku - liczba: " +
+                       std::to_string(messages.size()) + "</b><br>";
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        text += (i > 0 ? "\r\n" : "") + messages[i];
+    return text;
 }
 
 // PIT/B and PIT/ZG belong to a person by their own p1; their identification follows once linked.
@@ -392,4 +406,17 @@ Outcome ReturnSession::checkWholeReturn(std::string& text) {
     });
     reloadAll();
     return checked;
+}
+
+Outcome ReturnSession::prepareToPrint(std::string& shown) {
+    if (Outcome stored = commitOpenEdit(); !stored)
+        return stored;
+    const int answer = view_.ask("Czy chcesz sprawdzić całość zeznania (deklarację główną i "
+                                 "załączniki)?",
+                                 {kYes, kNo}, 1);
+    std::string text;
+    if (Outcome checked = checkWholeReturn(text); !checked)
+        return checked;
+    shown = answer == 1 ? text : valuesTooLongText();
+    return {};
 }

@@ -59,6 +59,11 @@ public:
     // "Sprawdź zeznanie": the messages of every form of the set into `text`; not done when the
     // open edit was refused or the set could not be written.
     Outcome checkWholeReturn(std::string& text);
+    // "&Drukuj...", before the forms are chosen: the open edit is stored, the user is asked
+    // whether to check the whole return, and every form of the set is recomputed and checked.
+    // `shown` receives what to show before printing: the messages of the check when the user
+    // wanted it, otherwise only the values that paper would cut; empty when there is nothing.
+    Outcome prepareToPrint(std::string& shown);
 
 private:
     void commitCycle(OpenPage& page);

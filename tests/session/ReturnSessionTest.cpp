@@ -3,6 +3,7 @@
 #include "SmallFileSystem.h"
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/ValuesTooLong.h"
 #include "calc/WholeReturnCheck.h"
 #include "fields/FieldHelpers.h"
 #include "fields/PageCatalogue.h"
@@ -360,6 +361,40 @@ TEST_F(ReturnSessionTest, TheWholeReturnCheckStoresTheOpenEditFirst) {
     user.page("PIT37a").openEdit = {{"p33", "12%"}};
     user.page("PIT37a").refuseEdit = true;
     EXPECT_FALSE(session.checkWholeReturn(text));
+}
+
+// Before printing, the whole check is shown when the user wants it, and otherwise only the
+// values that paper would cut.
+TEST_F(ReturnSessionTest, APrintStoresTheOpenEditChecksAndNamesValuesTooLong) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP8A=[X]\r\n");
+    session.runFormAction(Form::PIT37);
+    SetValuesTooLongFinder([] { return std::vector<ValueTooLong>{{"PIT-37, Poz.9", "X"}}; });
+    user.page("PIT37a").openEdit = {{"p33", "500,00"}};
+    std::string shown;
+    user.answers = {2}; // "&NIE": no whole check
+    ASSERT_TRUE(session.prepareToPrint(shown));
+    EXPECT_EQ(user.questions.back(),
+              "Czy chcesz sprawdzić całość zeznania (deklarację główną i załączniki)?");
+    EXPECT_EQ(user.defaults.back(), 1);
+    EXPECT_EQ(key("PIT37a", "P33"), "500,00");
+    EXPECT_EQ(key("PIT37a", "P35"), "500,00"); // recomputed
+    EXPECT_TRUE(shown.starts_with("<color=clRed><b>Niektóre teksty są za długie do wydruku - "
+                                  "liczba: 1</b><br>"))
+        << shown;
+
+    user.answers = {1}; // "&TAK": every message of the check
+    ASSERT_TRUE(session.prepareToPrint(shown));
+    std::string text;
+    ASSERT_TRUE(session.checkWholeReturn(text));
+    EXPECT_EQ(shown, text);
+    SetValuesTooLongFinder(nullptr);
+    EXPECT_TRUE(session.prepareToPrint(shown = "x") && shown.empty()); // nothing to name
+
+    user.page("PIT37a").openEdit = {{"p33", "12%"}};
+    user.page("PIT37a").refuseEdit = true;
+    const std::size_t asked = user.questions.size();
+    EXPECT_FALSE(session.prepareToPrint(shown));
+    EXPECT_EQ(user.questions.size(), asked); // not asked: the print does not go on
 }
 
 // A transfer stores its amount with the commit work of its field; an edit still open is stored
