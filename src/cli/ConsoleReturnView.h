@@ -11,6 +11,6 @@ public:
     void inform(const std::string&) override {}
     void showInstance(const std::string&, const std::string&) override {}
     void chooseInstance(const std::string&, const std::vector<std::string>&,
-                        const std::vector<std::string>&, const std::string&) override {}
+                        const std::vector<std::string>&) override {}
     void refresh() override {}
 };

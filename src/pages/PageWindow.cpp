@@ -354,10 +354,9 @@ void PageWindow::moveFocus(const std::string& from, bool backwards) {
 // ---- markers ----
 
 QToolButton* PageWindow::addMarker(MarkerTag tag, const QString& caption, const QColor& color,
-                                   const QPoint& place, const QString& hint) {
+                                   const QPoint& place, const QString& toolTip) {
     auto* marker = new QToolButton(sheet_);
     marker->setProperty("markerTag", static_cast<int>(tag));
-    marker->setProperty("markerHint", hint);
     marker->setText(caption);
     marker->setAutoRaise(true);
     QFont font(QStringLiteral("Arial"));
@@ -367,7 +366,7 @@ QToolButton* PageWindow::addMarker(MarkerTag tag, const QString& caption, const 
     marker->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(color.name()));
     marker->setGeometry(place.x(), place.y(), 20, 20);
     marker->setCursor(Qt::PointingHandCursor);
-    marker->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    marker->setToolTip(toolTip);
     marker->setAccessibleName(marker->toolTip());
     marker->setToolTipDuration(30000);
     marker->setFocusPolicy(Qt::NoFocus);

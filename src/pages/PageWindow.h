@@ -65,10 +65,10 @@ public:
     // A click on a field: opens the editor over it, or toggles a check box.
     void clickField(TKVBEditField* field);
 
-    // A marker button beside a field, in sheet coordinates. Its tool tip shows the part before
-    // "|".
+    // A marker button beside a field, in sheet coordinates, with its tool tip. What a click on
+    // it does, the caller connects.
     QToolButton* addMarker(MarkerTag tag, const QString& caption, const QColor& color,
-                           const QPoint& place, const QString& hint);
+                           const QPoint& place, const QString& toolTip);
     void removeMarkers(MarkerTag tag);
     QList<QToolButton*> markers(MarkerTag tag) const;
 

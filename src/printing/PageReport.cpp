@@ -1,52 +1,39 @@
 #include "printing/PageReport.h"
 
-#include "fields/FieldHelpers.h"
-#include "formengine/ComponentTextReader.h"
-#include "formengine/ComponentTextWriter.h"
+#include "formengine/FormCopy.h"
 #include "formengine/ReportFile.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TKVBReport.h"
 #include "pages/PageDescriptions.h"
 #include "pages/PageValues.h"
-#include "text/TextSpans.h"
+#include "text/TextForms.h"
 
 namespace {
 
-// Every occurrence of `from`, letter case ignored, becomes `to`.
-std::string replacedIgnoringCase(const std::string& text, const std::string& from,
-                                 const std::string& to) {
-    const std::string folded = FieldKey(text);
-    const std::string wanted = FieldKey(from);
-    std::string replaced;
-    std::size_t done = 0;
-    for (auto at = folded.find(wanted); at != std::string::npos; at = folded.find(wanted, done)) {
-        replaced.append(text, done, at - done).append(to);
-        done = at + from.size();
-    }
-    return replaced.append(text, done);
-}
-
-// The page's text as a report: no event links, no editability, plain fields.
-std::string reportText(std::string text) {
-    static const char* const lineKeys[] = {"OnActivate",
-                                           "OnDeactivate",
-                                           "OnCreate",
-                                           "OnShow",
-                                           "OnClose",
-                                           "OnClick",
-                                           "OnKeyDown",
-                                           "OnKeyPress",
-                                           "OnExit",
-                                           "ShowHint = True",
-                                           "ShowHint",
-                                           "Visible = True",
-                                           "FormStyle = fsMDIChild",
-                                           "TagPop = ",
-                                           "TagIndex = "};
-    for (const char* key : lineKeys)
-        text = RemoveSpans(key, text, "\n");
-    return replacedIgnoringCase(text, "TKVBEditField", "TKVBField");
+// The page as a report: no event links, no editability, plain fields.
+const FormCopyRules& reportRules() {
+    static const FormCopyRules rules{
+        [](std::string_view className) {
+            return SameText(className, "TKVBEditField") ? std::string("TKVBField")
+                                                        : std::string(className);
+        },
+        [](const std::string& property, const PropertyValue& value) {
+            static const char* const events[] = {"OnActivate", "OnDeactivate", "OnCreate",
+                                                 "OnShow",     "OnClose",      "OnClick",
+                                                 "OnKeyDown",  "OnKeyPress",   "OnExit"};
+            static const char* const editing[] = {"ShowHint", "TagPop", "TagIndex"};
+            for (const char* name : events)
+                if (property == name)
+                    return true;
+            for (const char* name : editing)
+                if (property == name)
+                    return true;
+            const bool identifier = value.kind == PropertyValue::Kind::Identifier;
+            return (property == "Visible" && identifier && value.text == "True") ||
+                   (property == "FormStyle" && identifier && value.text == "fsMDIChild");
+        }};
+    return rules;
 }
 
 } // namespace
@@ -59,7 +46,7 @@ std::optional<PageReport> MakePageReport(const PrintedPage& page) {
     LoadPageValues(*loaded.page, page.section);
     PageReport copy;
     try {
-        copy.form = ReadComponentText(reportText(WriteComponentText(*loaded.page)));
+        copy.form = CopyForm(*loaded.page, reportRules());
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -5,7 +5,7 @@
 #include "formengine/ReportOutput.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/TPages.h"
-#include "printing/PageReport.h"
+#include "printing/PrintCopies.h"
 #include "printing/PrintPlan.h"
 #include "session/ProgramState.h"
 #include "session/SetCatalogue.h"
@@ -39,19 +39,12 @@ ChosenBoxes(const std::vector<std::string>& forms, const std::string& setPath, s
 }
 
 bool PreparePages(const std::vector<PrintedPage>& printed, TPages& pages, std::string& error) {
-    std::vector<PageReport> copies;
-    for (const PrintedPage& page : printed) {
-        auto copy = MakePageReport(page);
-        if (!copy) {
-            error = "Strony " + page.className + " nie można przygotować do wydruku.";
-            return false;
-        }
-        copies.push_back(std::move(*copy));
+    const PrintCopies made = MakePrintCopies(printed);
+    if (!made.broken.empty()) {
+        error = "Strony " + made.broken.front() + " nie można przygotować do wydruku.";
+        return false;
     }
-    std::vector<TKVBReport*> reports;
-    for (const PageReport& copy : copies)
-        reports.push_back(copy.report);
-    PrepareReports(reports, pages);
+    PrepareReports(made.reports(), pages);
     return true;
 }
 

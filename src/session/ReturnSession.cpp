@@ -2,8 +2,10 @@
 
 #include "calc/Calculations.h"
 #include "calc/SpouseFields.h"
+#include "calc/ValuesTooLong.h"
 #include "calc/WholeReturnCheck.h"
 #include "catalogue/PageCatalogue.h"
+#include "fields/FieldCommit.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
 #include "session/AttachmentOwner.h"
@@ -15,7 +17,9 @@
 #include "store/Store.h"
 #include "store/StoreBatch.h"
 #include "store/StoreError.h"
+#include "text/NumberText.h"
 #include "transfers/Identification.h"
+#include "transfers/MarkerBalloons.h"
 
 namespace {
 
@@ -55,6 +59,40 @@ template <class Steps> Outcome guarded(Steps steps) {
     } catch (const StoreError& error) {
         return Outcome::failed(error.what());
     }
+}
+
+// A line of the list of saved instances for each: its keys in place of the "%s" of the format.
+std::vector<std::string> instanceLines(const std::vector<std::string>& sections,
+                                       const std::vector<std::string>& keys,
+                                       const std::string& format) {
+    std::vector<std::string> lines;
+    for (const std::string& section : sections) {
+        std::string line = format;
+        std::size_t from = 0;
+        for (const std::string& key : keys) {
+            const auto at = line.find("%s", from);
+            if (at == std::string::npos)
+                break;
+            const std::string value = Store::instance().readKey(DataSetPath(), section, key, "");
+            line.replace(at, 2, value);
+            from = at + value.size();
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Values that paper would cut are named before printing even when the whole check is not
+// wanted; empty when there are none.
+std::string valuesTooLongText() {
+    const std::vector<std::string> messages = ValuesTooLongMessages();
+    if (messages.empty())
+        return {};
+    std::string text = "<color=clRed><b>Niektóre teksty są za długie do wydruku - liczba: " +
+                       std::to_string(messages.size()) + "</b><br>";
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        text += (i > 0 ? "\r\n" : "") + messages[i];
+    return text;
 }
 
 // PIT/B and PIT/ZG belong to a person by their own p1; their identification follows once linked.
@@ -219,6 +257,35 @@ Outcome ReturnSession::commitOpenEdit() {
     return {};
 }
 
+Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
+    if (Outcome stored = commitOpenEdit(); !stored)
+        return stored;
+    const std::string value = FormatAmount(transfer.amount);
+    if (std::string refused = RefusedNumber(FieldKind::Amount, value); !refused.empty())
+        return Outcome::failed(refused);
+    const Outcome applied = guarded([&] {
+        StoreBatch batch;
+        WriteField(transfer.field, value, transfer.section);
+        ApplyCommitRules(transfer.section, transfer.field);
+        RecomputeForm(transfer.section);
+        applyAvailabilityRules();
+        batch.commit();
+    });
+    // When the set could not take it, it holds what it held: computed again from it (in a batch
+    // that is dropped), its fields are available as they were. A file that cannot even be read
+    // leaves the pages as they are.
+    guarded([&] {
+        if (!applied) {
+            StoreBatch dropped;
+            RecomputeForm(transfer.section);
+            applyAvailabilityRules();
+        }
+        reloadAll();
+        view_.refresh();
+    });
+    return applied;
+}
+
 void ReturnSession::applyAvailabilityRules() {
     for (OpenPage* page : view_.openPages())
         ApplyAvailabilityRules(page->section(), *page);
@@ -299,9 +366,12 @@ void ReturnSession::openSavedInstances(const std::string& firstPage,
     const FormRow* form = FormWithFirstPage(firstPage);
     if (form && form->severalCopies && found.size() >= 2) {
         if (form->form == Form::PITO)
-            view_.chooseInstance(firstPage, found, {"P4", "P5", "P6"}, "załącznik nr %s %s, %s");
+            view_.chooseInstance(
+                firstPage, found,
+                instanceLines(found, {"P4", "P5", "P6"}, "załącznik nr %s %s, %s"));
         else
-            view_.chooseInstance(firstPage, found, {"P4", "P5", "P1"}, "%s %s, %s");
+            view_.chooseInstance(firstPage, found,
+                                 instanceLines(found, {"P4", "P5", "P1"}, "%s %s, %s"));
         return;
     }
     for (const std::string& section : found) {
@@ -337,4 +407,17 @@ Outcome ReturnSession::checkWholeReturn(std::string& text) {
     });
     reloadAll();
     return checked;
+}
+
+Outcome ReturnSession::prepareToPrint(std::string& shown) {
+    if (Outcome stored = commitOpenEdit(); !stored)
+        return stored;
+    const int answer = view_.ask("Czy chcesz sprawdzić całość zeznania (deklarację główną i "
+                                 "załączniki)?",
+                                 {kYes, kNo}, 1);
+    std::string text;
+    if (Outcome checked = checkWholeReturn(text); !checked)
+        return checked;
+    shown = answer == 1 ? text : valuesTooLongText();
+    return {};
 }

@@ -8,6 +8,7 @@
 
 class OpenPage;
 class ReturnView;
+struct Transfer;
 
 // The workflow of filling a return, without windows: the commit cycle of an edit, opening,
 // deleting and checking the forms of the open set, and what must be stored before an action
@@ -38,6 +39,12 @@ public:
     // must not go on.
     Outcome commitOpenEdit();
 
+    // The balloon of a transfer marker was clicked: the open edit is stored first, then the
+    // amount goes into its field in the set with the commit work of that field (commit rules,
+    // recompute, write) and the pages show the set again. Not done when the open edit was
+    // refused, the amount is no value of the field, or the set could not be written.
+    Outcome applyTransfer(const Transfer& transfer);
+
     // Whether the action of PIT/M or PIT/X first asks for the taxpayer's or the spouse's copy.
     bool asksWhoseCopy(Form form) const;
     // A form action once the taxpayer or spouse is chosen: the PIT/Z question, an open window
@@ -52,6 +59,11 @@ public:
     // "Sprawdź zeznanie": the messages of every form of the set into `text`; not done when the
     // open edit was refused or the set could not be written.
     Outcome checkWholeReturn(std::string& text);
+    // "&Drukuj...", before the forms are chosen: the open edit is stored, the user is asked
+    // whether to check the whole return, and every form of the set is recomputed and checked.
+    // `shown` receives what to show before printing: the messages of the check when the user
+    // wanted it, otherwise only the values that paper would cut; empty when there is nothing.
+    Outcome prepareToPrint(std::string& shown);
 
 private:
     void commitCycle(OpenPage& page);

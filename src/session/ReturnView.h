@@ -24,11 +24,11 @@ public:
     // Brings the instance's window to the front, creating it for the form's first page when
     // none shows the section.
     virtual void showInstance(const std::string& firstPage, const std::string& section) = 0;
-    // The list of saved documents of a form: the user picks one instance to show.
+    // The list of saved documents of a form, one line for each instance: the user picks one
+    // instance to show.
     virtual void chooseInstance(const std::string& firstPage,
                                 const std::vector<std::string>& instances,
-                                const std::vector<std::string>& keys,
-                                const std::string& format) = 0;
+                                const std::vector<std::string>& lines) = 0;
     // After a commit or an activation: markers of the active page, the messages panel.
     virtual void refresh() = 0;
 };

@@ -148,9 +148,9 @@ void PlaceHelpMarkers(PageWindow* window) {
     for (const HelpEntry& entry : LoadHelpEntries(HelpMarkersFile(), form)) {
         if (entry.page != window->pageNumber())
             continue;
-        QToolButton* marker =
-            window->addMarker(MarkerTag::Help, QStringLiteral("?"), kGreen,
-                              QPoint(entry.left, entry.top), entry.title + "|" + entry.address);
+        QToolButton* marker = window->addMarker(MarkerTag::Help, QStringLiteral("?"), kGreen,
+                                                QPoint(entry.left, entry.top), entry.title);
+        marker->setProperty(kHelpAddress, entry.address);
         QObject::connect(marker, &QToolButton::clicked, marker,
                          [address = entry.address] { HelpWindow::openAddress(address); });
     }

@@ -33,6 +33,9 @@ QList<HelpEntry> LoadHelpEntries(const std::string& file, const QString& windowN
 // "in.r76" in the program folder.
 std::string HelpMarkersFile();
 
+// The property of a help marker that holds the address it opens.
+inline constexpr const char* kHelpAddress = "helpAddress";
+
 // Places the markers of the window's page anew, on every instance of a form those of its first
 // instance; nothing without a window.
 void PlaceHelpMarkers(PageWindow* window);

@@ -5,7 +5,6 @@
 #include "pages/PageWindow.h"
 #include "pages/SheetView.h"
 #include "shell/Balloon.h"
-#include "transfers/PendingTransfer.h"
 #include "transfers/RuleEvaluation.h"
 
 #include <QToolButton>
@@ -58,27 +57,26 @@ void markDiffering(QToolButton* marker, const std::string& differs) {
 
 } // namespace
 
-void PlaceRuleMarkers(PageWindow& window, const std::function<void()>& applyTransfer) {
+void PlaceRuleMarkers(PageWindow& window,
+                      const std::function<void(const Transfer&)>& applyTransfer) {
     window.removeMarkers(MarkerTag::Rule);
     for (const RuleMarker& rule : EvaluateTransferRules(RulePageOf(window))) {
         const TKVBEditField* field = window.findField(rule.field);
-        const QString hint = QString::fromStdString(rule.toolTip);
-        QToolButton* marker = window.addMarker(MarkerTag::Rule, QStringLiteral("i"), Qt::blue,
-                                               markerPlace(*field, 30), hint);
+        QToolButton* marker =
+            window.addMarker(MarkerTag::Rule, QStringLiteral("i"), Qt::blue,
+                             markerPlace(*field, 30), QString::fromStdString(rule.toolTip()));
         if (!rule.differs.empty())
             markDiffering(marker, rule.differs);
-        const bool transfer = rule.kind == RuleMarkerKind::Transfer;
-        QObject::connect(marker, &QToolButton::clicked, marker,
-                         [&window, marker, hint, transfer, applyTransfer] {
-                             shrink(marker);
-                             const RuleBalloon text = transfer
-                                                          ? ClickTransferMarker(hint.toStdString())
-                                                          : InformationBalloon(hint.toStdString());
-                             balloonOf(window)->showAt(marker->geometry().bottomRight(),
-                                                       QString::fromStdString(text.title),
-                                                       QString::fromStdString(text.text),
-                                                       transfer ? applyTransfer : nullptr);
-                         });
+        QObject::connect(
+            marker, &QToolButton::clicked, marker, [&window, marker, rule, applyTransfer] {
+                shrink(marker);
+                std::function<void()> apply;
+                if (rule.transfer)
+                    apply = [applyTransfer, transfer = *rule.transfer] { applyTransfer(transfer); };
+                balloonOf(window)->showAt(marker->geometry().bottomRight(),
+                                          QString::fromStdString(rule.balloon.title),
+                                          QString::fromStdString(rule.balloon.text), apply);
+            });
     }
 }
 
@@ -89,7 +87,7 @@ void PlaceWarningMarkers(PageWindow& window, const ValidationMessages& list,
     for (const std::string& name : WarnedFields(list, pageHasField)) {
         const TKVBEditField* field = window.findField(name);
         QToolButton* marker = window.addMarker(MarkerTag::Warning, QStringLiteral("!"), Qt::red,
-                                               markerPlace(*field, 10), QStringLiteral("Uwaga|-1"));
+                                               markerPlace(*field, 10), QStringLiteral("Uwaga"));
         QObject::connect(marker, &QToolButton::clicked, marker, [marker, clicked] {
             clicked();
             marker->hide();

@@ -5,7 +5,6 @@
 #include "pages/PageWindow.h"
 #include "shell/PageArea.h"
 #include "text/NumberText.h"
-#include "transfers/PendingTransfer.h"
 
 #include <optional>
 
@@ -58,21 +57,4 @@ bool FollowPanelLink(const QString& target, PageArea& pages,
     if (value && window->currentField() == field->Name())
         window->editor()->setText(*value);
     return correct;
-}
-
-void ApplyPendingTransfer(PageArea& pages) {
-    const auto transfer = PendingTransfer();
-    PageWindow* window =
-        transfer ? pages.pageWindowNamed(QString::fromStdString(transfer->section)) : nullptr;
-    if (!window)
-        return;
-    pages.activate(window);
-    TKVBEditField* field = window->findField(transfer->field);
-    if (!field)
-        return;
-    window->clickField(field);
-    if (window->currentField() != field->Name())
-        return;
-    window->editor()->setText(QString::fromStdString(transfer->amount));
-    window->editor()->hide();
 }

@@ -12,7 +12,3 @@ class PageArea;
 // window's page of a letter. True for a POPRAW link.
 bool FollowPanelLink(const QString& target, PageArea& pages,
                      const std::function<void(char letter)>& switchPage);
-
-// The transfer a balloon offered: the amount goes into its field as if typed and the editor is
-// left, which stores, saves and recomputes.
-void ApplyPendingTransfer(PageArea& pages);

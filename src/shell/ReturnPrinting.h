@@ -1,12 +1,9 @@
 #pragma once
 
-#include "printing/PageReport.h"
+#include "printing/PrintCopies.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <string>
-#include <vector>
 
 class ReturnSession;
 class QWidget;
@@ -22,11 +19,9 @@ public:
     void print();
 
 private:
-    static std::string ValuesTooLongText();
-
     QWidget* window_;
     ReturnSession& session_;
     QPointer<QWidget> preview_;
     // The printable copies the preview shows, kept until the next print.
-    std::vector<PageReport> printList_;
+    PrintCopies printCopies_;
 };

@@ -3,11 +3,9 @@
 #include "msgbox/ChoiceBox.h"
 #include "msgbox/InfoBox.h"
 #include "msgbox/ProgramNotices.h"
+#include "session/DataSets.h"
 #include "session/ProgramState.h"
-#include "session/SetCatalogue.h"
 #include "shell/HelpWindow.h"
-#include "store/SetFiles.h"
-#include "store/StoreError.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -21,6 +19,8 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -43,23 +43,6 @@ const char* const kTaxation[][2] = {
              "ustawy"},
     {"rb6d", "4. w sposób przewidziany dla osób samotnie wychowujących dzieci "},
 };
-
-QString setPath(int number) {
-    return QString::fromStdString(SaveFolder() + SetFileName(number));
-}
-
-// Two sets of the same name are told apart by their numbers. A set that cannot be read is listed
-// all the same, so that it can be deleted; opening it says why it cannot be opened.
-QString label(int number) {
-    QString name;
-    try {
-        name = QString::fromStdString(SetLabel(setPath(number).toStdString()));
-    } catch (const StoreError&) {
-        name = QStringLiteral("nie można odczytać pliku %1")
-                   .arg(QString::fromStdString(SetFileName(number)));
-    }
-    return QStringLiteral("nr %1: %2").arg(number).arg(name);
-}
 
 } // namespace
 
@@ -192,14 +175,14 @@ void TFormHis::showEvent(QShowEvent* event) {
 void TFormHis::rebuildList() {
     lb1_->clear();
     numbers_.clear();
-    std::vector<std::string> skipped;
-    for (int number : SavedSetNumbers(SaveFolder(), &skipped)) {
-        numbers_.append(number);
-        lb1_->addItem(label(number));
+    const SavedSets saved = ListSavedSets();
+    for (const SavedSet& set : saved.sets) {
+        numbers_.append(set.number);
+        lb1_->addItem(QString::fromStdString(set.label));
     }
     remove_->setEnabled(lb1_->count() > 0);
     QStringList notes;
-    for (const std::string& note : skipped)
+    for (const std::string& note : saved.skipped)
         notes << QString::fromStdString(note);
     skipped_->setText(QStringLiteral("Pominięto pliki, które nie są zestawami danych: ") +
                       notes.join(QStringLiteral("; ")));
@@ -222,14 +205,12 @@ void TFormHis::openSelected() {
     const int row = lb1_->currentRow();
     if (row < 0 || !lb1_->currentItem()->isSelected())
         return;
-    const std::string file = SetFileName(numbers_[row]);
-    if (file == CurrentSetFile) {
+    if (IsOpenSet(numbers_[row])) {
         reject();
         return;
     }
-    const std::string refused = OpenSavedSet(file);
-    if (!refused.empty()) {
-        InfoBox(QString::fromStdString(refused)); // the dialog stays open
+    if (const Outcome opened = OpenDataSet(numbers_[row]); !opened) {
+        InfoBox(QString::fromStdString(opened.why())); // the dialog stays open
         rebuildList();
         return;
     }
@@ -244,10 +225,9 @@ void TFormHis::createSet() {
     for (int i = 0; i < 6; ++i) {
         if (!kinds_[i]->isChecked())
             continue;
-        try {
-            CreateNewSet(kKinds[i].declaration, choice);
-        } catch (const std::exception& error) {
-            ProgramNotices().handleException(error); // the dialog stays open
+        if (const Outcome created = CreateDataSet(kKinds[i].declaration, choice); !created) {
+            // shown as any other error of the program; the dialog stays open
+            ProgramNotices().handleException(std::runtime_error(created.why()));
             return;
         }
         accept();
@@ -261,20 +241,15 @@ void TFormHis::removeSelected() {
         return;
     const int answer = ChoiceBox(QStringLiteral("Czy na pewno chcesz usunąć zestaw %1\r\nz "
                                                 "wszystkimi zapisanymi formularzami?")
-                                     .arg(label(numbers_[row])),
+                                     .arg(QString::fromStdString(SavedSetLabel(numbers_[row]))),
                                  QStringLiteral("&TAK"), QStringLiteral("&NIE"), QString(),
                                  QStringLiteral("Informacja"), 2);
     if (answer != 1)
         return;
-    const std::string file = SetFileName(numbers_[row]);
-    std::string refused;
-    if (!DeleteSetFile(setPath(numbers_[row]).toStdString(), refused)) {
-        InfoBox(QString::fromStdString(refused));
+    if (const Outcome deleted = DeleteDataSet(numbers_[row]); !deleted) {
+        InfoBox(QString::fromStdString(deleted.why()));
         return;
     }
-    // Only the set that is deleted is forgotten; deleting another keeps the open one.
-    if (file == CurrentSetFile)
-        CurrentSetFile.clear();
     rebuildList();
 }
 

@@ -1,8 +1,5 @@
 #include "shell/TFormHis02.h"
 
-#include "session/ProgramState.h"
-#include "store/Store.h"
-
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,22 +32,12 @@ TFormHis02::TFormHis02(QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TFormHis02::setInstances(const QStringList& sections, const QStringList& keys,
-                              const QString& format, OpenInstance open) {
+void TFormHis02::setInstances(const QStringList& sections, const QStringList& lines,
+                              OpenInstance open) {
     sections_ = sections;
     open_ = std::move(open);
     lb1_->clear();
-    for (const QString& section : sections) {
-        QString line = format;
-        for (const QString& key : keys) {
-            const auto value = Store::instance().readKey(DataSetPath(), section.toStdString(),
-                                                         key.toStdString(), "");
-            const qsizetype at = line.indexOf(QLatin1String("%s"));
-            if (at >= 0)
-                line.replace(at, 2, QString::fromStdString(value));
-        }
-        lb1_->addItem(line);
-    }
+    lb1_->addItems(lines);
 }
 
 void TFormHis02::openSelected() {

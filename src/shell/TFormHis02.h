@@ -15,9 +15,8 @@ public:
 
     explicit TFormHis02(QWidget* parent = nullptr);
 
-    // Fills the list: for each instance section, its three keys in the line format ("%s %s, %s").
-    void setInstances(const QStringList& sections, const QStringList& keys, const QString& format,
-                      OpenInstance open);
+    // Fills the list: for each instance section, its line.
+    void setInstances(const QStringList& sections, const QStringList& lines, OpenInstance open);
     QListWidget* list() const { return lb1_; }
 
 private:

@@ -308,7 +308,9 @@ void TFormOkno_glowne::refresh() {
     showSetInTitle();
     PageWindow* active = activePageWindow();
     if (active)
-        PlaceRuleMarkers(*active, [this] { ApplyPendingTransfer(*pages_); });
+        PlaceRuleMarkers(*active, [this](const Transfer& transfer) {
+            Succeeded(session_.applyTransfer(transfer));
+        });
     if (action(QStringLiteral("ActionPomocOnLine"))->isChecked())
         PlaceHelpMarkers(active);
     if (!refreshNeeded_)

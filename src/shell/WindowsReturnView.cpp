@@ -55,10 +55,9 @@ void WindowsReturnView::showInstance(const std::string& firstPage, const std::st
 
 void WindowsReturnView::chooseInstance(const std::string& firstPage,
                                        const std::vector<std::string>& instances,
-                                       const std::vector<std::string>& keys,
-                                       const std::string& format) {
+                                       const std::vector<std::string>& lines) {
     auto* list = new TFormHis02(window_);
-    list->setInstances(fromStd(instances), fromStd(keys), fromStd(format),
+    list->setInstances(fromStd(instances), fromStd(lines),
                        [this, firstPage](const QString& section) {
                            pages_.showInstance(fromStd(firstPage), section);
                        });

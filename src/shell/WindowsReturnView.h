@@ -20,7 +20,7 @@ public:
     void inform(const std::string& text) override;
     void showInstance(const std::string& firstPage, const std::string& section) override;
     void chooseInstance(const std::string& firstPage, const std::vector<std::string>& instances,
-                        const std::vector<std::string>& keys, const std::string& format) override;
+                        const std::vector<std::string>& lines) override;
     void refresh() override;
 
 private:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "transfers/MarkerBalloons.h"
+#include "transfers/RuleParts.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,22 +21,25 @@ public:
 
 enum class RuleMarkerKind { Transfer, Information };
 
-// An "i" marker to place beside a field; its tool tip is "<kind>|<text>".
+// An "i" marker to place beside a field, with all that a click on it needs.
 struct RuleMarker {
     std::string field;
     RuleMarkerKind kind;
-    std::string toolTip;
+    // The rule as it applies on the open set; for PIT/B, the owner's instance is its source.
+    RuleParts rule;
+    // What a click on the marker shows.
+    RuleBalloon balloon;
+    // What a click on a transfer's balloon applies; none for information.
+    std::optional<Transfer> transfer;
     // For a transfer whose target already holds another amount than the one offered: both
     // amounts, for the marker to show; empty otherwise.
     std::string differs;
 
+    // The marker's tool tip: "Przeniesienie", "Informacja".
+    const std::string& toolTip() const { return rule.kind; }
+
     bool operator==(const RuleMarker&) const = default;
 };
 
-// Evaluates the rules of the window's declaration on the open set. Resets and fills the PIT/ZG
-// accumulators that a later marker click uses.
+// Evaluates the rules of the window's declaration on the open set.
 std::vector<RuleMarker> EvaluateTransferRules(const RulePage& page);
-
-// The PIT/ZG sums of the last evaluation.
-long double TaxpayerZgAccumulator();
-long double SpouseZgAccumulator();

@@ -20,6 +20,8 @@ struct RuleParts {
 
     // The section that holds the target: the page name with its last letter made "a".
     std::string targetSection() const;
+
+    bool operator==(const RuleParts&) const = default;
 };
 
 RuleParts SplitRule(std::string_view rule);

@@ -91,8 +91,7 @@ std::string ReferenceTaxNumber(const std::string& targetField, bool zg) {
     return {};
 }
 
-std::optional<TransferOffer> OfferOf(std::string_view rule) {
-    const RuleParts parts = SplitRule(rule);
+std::optional<TransferOffer> OfferOf(const RuleParts& parts) {
     if (!parts.expression.empty() || parts.firstSection.empty() ||
         parts.firstSection == parts.targetSection())
         return std::nullopt;
@@ -126,10 +125,10 @@ bool HeldAmountDiffers(long double held, const TransferOffer& offer) {
 std::vector<StaleTransfer> FindStaleTransfers(const std::string& declarationSection) {
     std::vector<StaleTransfer> stale;
     for (std::string_view rule : TransferRulesOf(declarationSection)) {
-        const auto offer = OfferOf(rule);
+        const RuleParts parts = SplitRule(rule);
+        const auto offer = OfferOf(parts);
         if (!offer)
             continue;
-        const RuleParts parts = SplitRule(rule);
         const long double held = ReadFieldNumber(parts.targetField, "0", declarationSection);
         if (HeldAmountDiffers(held, *offer))
             stale.push_back({parts.targetPage, parts.targetField, held, *offer});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfers/RuleParts.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +17,11 @@ struct TransferOffer {
     bool attachmentOnly = true;
 };
 
-// The offer of a transfer rule (or of a transfer marker's tool tip) on the open set, 0 when the
+// The offer of a transfer rule (or of a transfer marker's rule) on the open set, 0 when the
 // attachment holds nothing for it. None for an information rule, a rule whose source is the
 // declaration itself, an attachment the set does not hold (of PIT/B and PIT/ZG: none of the
 // owner's), and PIT/B while PIT/Z is attached.
-std::optional<TransferOffer> OfferOf(std::string_view rule);
+std::optional<TransferOffer> OfferOf(const RuleParts& rule);
 
 // The tax number a PIT/B or PIT/ZG amount must belong to, by the target it goes to; empty for
 // a target the table does not name.

@@ -2,6 +2,7 @@
 #include "formengine/ComponentRegistry.h"
 #include "formengine/ComponentTextReader.h"
 #include "formengine/ComponentTextWriter.h"
+#include "formengine/FormCopy.h"
 #include "formengine/TKVBBand.h"
 #include "formengine/TKVBDetailLink.h"
 #include "formengine/TKVBEditField.h"
@@ -158,6 +159,44 @@ TEST(ComponentTextTest, EveryPropertySurvivesWriteAndRead) {
 
     const auto& link = static_cast<const TKVBDetailLink&>(*read->FindComponent("Link1"));
     EXPECT_EQ(static_cast<TKVBBand*>(read->FindComponent("Band1"))->DetailLink(), &link);
+}
+
+// A copy made component by component is the form its description reads back as; one of another
+// class for some components leaves out what that class cannot take, or fails.
+TEST(ComponentTextTest, ACopyIsTheFormItsDescriptionReadsBackAs) {
+    const auto original = EveryPropertySet();
+    const FormCopyRules same{[](std::string_view name) { return std::string(name); },
+                             [](const std::string&, const PropertyValue&) { return false; }};
+    const auto copy = CopyForm(*original, same);
+    ExpectSameForms(*ReadComponentText(WriteComponentText(*original)), *copy);
+    EXPECT_EQ(WriteComponentText(*copy), WriteComponentText(*original));
+    const auto& link = static_cast<const TKVBDetailLink&>(*copy->FindComponent("Link1"));
+    EXPECT_EQ(static_cast<TKVBBand*>(copy->FindComponent("Band1"))->DetailLink(), &link);
+    EXPECT_EQ(link.DataSource, copy->FindComponent("p5"));
+
+    const std::set<std::string> editing = {"EditMask", "ShowHint", "TagPop",
+                                           "TagIndex", "OnClick",  "FormStyle"};
+    const FormCopyRules plain{[](std::string_view name) {
+                                  return name == "TKVBEditField" ? std::string("TKVBField")
+                                                                 : std::string(name);
+                              },
+                              [&](const std::string& property, const PropertyValue&) {
+                                  return editing.contains(property);
+                              }};
+    const auto report = CopyForm(*original, plain);
+    const auto* field = dynamic_cast<const TKVBField*>(report->FindComponent("p33"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->ClassName(), "TKVBField");
+    EXPECT_EQ(field->Caption,
+              static_cast<const TKVBField&>(*original->FindComponent("p33")).Caption);
+    EXPECT_EQ(report->WindowProperty("FormStyle"), nullptr);
+    EXPECT_NE(report->WindowProperty("Caption"), nullptr);
+
+    const FormCopyRules keepingTheMask{
+        plain.classOf, [&](const std::string& property, const PropertyValue&) {
+            return property != "EditMask" && editing.contains(property);
+        }};
+    EXPECT_THROW(CopyForm(*original, keepingTheMask), ComponentError);
 }
 
 TEST(ComponentTextTest, WriterWritesWhatDiffersFromANewComponent) {

@@ -3,6 +3,7 @@
 #include "SmallFileSystem.h"
 #include "calc/Calculations.h"
 #include "calc/MessageList.h"
+#include "calc/ValuesTooLong.h"
 #include "calc/WholeReturnCheck.h"
 #include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
@@ -11,6 +12,7 @@
 #include "session/ReturnView.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
+#include "transfers/MarkerBalloons.h"
 
 #include <filesystem>
 #include <functional>
@@ -129,10 +131,9 @@ public:
         active->load();
     }
     void chooseInstance(const std::string&, const std::vector<std::string>& instances,
-                        const std::vector<std::string>& keys, const std::string& format) override {
+                        const std::vector<std::string>& lines) override {
         chosenFrom = instances;
-        listKeys = keys;
-        listFormat = format;
+        listLines = lines;
     }
     void refresh() override { events.push_back("refresh"); }
 
@@ -151,8 +152,7 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> events;
     std::vector<std::string> chosenFrom;
-    std::vector<std::string> listKeys;
-    std::string listFormat;
+    std::vector<std::string> listLines;
 };
 
 class ReturnSessionTest : public DataSetFixture {
@@ -276,11 +276,12 @@ TEST_F(ReturnSessionTest, OpeningAFormCreatesLoadsOrLetsTheUserPick) {
     EXPECT_EQ(key("PITOa_1", "P1"), "111");
     EXPECT_EQ(key("PITOa_1", "P2"), "222");
 
+    WriteField("P6", "JAN", "PITOa_1");
     user.answers = {2}; // "Wczytaj" with two saved: the list of saved documents
     session.runFormAction(Form::PITO);
     EXPECT_EQ(user.chosenFrom, (std::vector<std::string>{"PITOa", "PITOa_1"}));
-    EXPECT_EQ(user.listKeys, (std::vector<std::string>{"P4", "P5", "P6"}));
-    EXPECT_EQ(user.listFormat, "załącznik nr %s %s, %s");
+    EXPECT_EQ(user.listLines, (std::vector<std::string>{"załącznik nr 1 KOWALSKI, ",
+                                                        "załącznik nr 2 KOWALSKI, JAN"}));
 
     const std::size_t shown = user.pages.size();
     user.answers = {3}; // "Anuluj"
@@ -360,6 +361,75 @@ TEST_F(ReturnSessionTest, TheWholeReturnCheckStoresTheOpenEditFirst) {
     user.page("PIT37a").openEdit = {{"p33", "12%"}};
     user.page("PIT37a").refuseEdit = true;
     EXPECT_FALSE(session.checkWholeReturn(text));
+}
+
+// Before printing, the whole check is shown when the user wants it, and otherwise only the
+// values that paper would cut.
+TEST_F(ReturnSessionTest, APrintStoresTheOpenEditChecksAndNamesValuesTooLong) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP8A=[X]\r\n");
+    session.runFormAction(Form::PIT37);
+    SetValuesTooLongFinder([] { return std::vector<ValueTooLong>{{"PIT-37, Poz.9", "X"}}; });
+    user.page("PIT37a").openEdit = {{"p33", "500,00"}};
+    std::string shown;
+    user.answers = {2}; // "&NIE": no whole check
+    ASSERT_TRUE(session.prepareToPrint(shown));
+    EXPECT_EQ(user.questions.back(),
+              "Czy chcesz sprawdzić całość zeznania (deklarację główną i załączniki)?");
+    EXPECT_EQ(user.defaults.back(), 1);
+    EXPECT_EQ(key("PIT37a", "P33"), "500,00");
+    EXPECT_EQ(key("PIT37a", "P35"), "500,00"); // recomputed
+    EXPECT_TRUE(shown.starts_with("<color=clRed><b>Niektóre teksty są za długie do wydruku - "
+                                  "liczba: 1</b><br>"))
+        << shown;
+
+    user.answers = {1}; // "&TAK": every message of the check
+    ASSERT_TRUE(session.prepareToPrint(shown));
+    std::string text;
+    ASSERT_TRUE(session.checkWholeReturn(text));
+    EXPECT_EQ(shown, text);
+    SetValuesTooLongFinder(nullptr);
+    EXPECT_TRUE(session.prepareToPrint(shown = "x") && shown.empty()); // nothing to name
+
+    user.page("PIT37a").openEdit = {{"p33", "12%"}};
+    user.page("PIT37a").refuseEdit = true;
+    const std::size_t asked = user.questions.size();
+    EXPECT_FALSE(session.prepareToPrint(shown));
+    EXPECT_EQ(user.questions.size(), asked); // not asked: the print does not go on
+}
+
+// A transfer stores its amount with the commit work of its field; an edit still open is stored
+// first, and an amount the field cannot hold, or a set that cannot take it, changes nothing.
+TEST_F(ReturnSessionTest, ATransferStoresItsAmountAfterTheOpenEditAndRecomputes) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\n[PITOa]\r\nP26=500,00\r\n");
+    session.runFormAction(Form::PIT37);
+    PageOnPaper& page = user.page("PIT37a");
+    page.openEdit = {{"p33", "1000,00"}};
+    user.events.clear();
+    ASSERT_TRUE(session.applyTransfer({"PIT37a", "P91", 500}));
+    EXPECT_EQ(key("PIT37a", "P33"), "1000,00");
+    EXPECT_EQ(key("PIT37a", "P91"), "500,00");
+    EXPECT_EQ(key("PIT37a", "P35"), "1000,00");    // recomputed
+    EXPECT_EQ(user.events.front(), "save PIT37a"); // the open edit's commit
+    // then the pages show the set again
+    EXPECT_EQ(std::vector(user.events.end() - 2, user.events.end()),
+              (std::vector<std::string>{"load PIT37a", "refresh"}));
+
+    const std::string before = ReadBytes(DataSetPath());
+    const Outcome negative = session.applyTransfer({"PIT37a", "P91", -5});
+    EXPECT_EQ(negative.why(), "W tej pozycji nie wpisuje się wartości ujemnych.");
+    EXPECT_EQ(ReadBytes(DataSetPath()), before);
+
+    SmallFileSystem folder(SaveFolder());
+    if (!folder.canMakeReadOnly())
+        GTEST_SKIP() << "root writes into any folder but a read-only file system, and mounting "
+                        "one was not allowed here";
+    writeSet(before); // on the small file system
+    ASSERT_TRUE(folder.makeReadOnly());
+    const Outcome refused = session.applyTransfer({"PIT37a", "P91", 700});
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.why().empty());
+    EXPECT_EQ(ReadBytes(DataSetPath()), before);
+    ASSERT_TRUE(folder.makeWritable());
 }
 
 // A set file that cannot take a commit keeps what it held; the page shows that, the edit stays

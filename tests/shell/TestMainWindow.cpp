@@ -576,6 +576,20 @@ private slots:
         QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(5, balloon->height() - 5));
         QCOMPARE(key("PIT37a", "P91"), std::string("500,00"));
         QCOMPARE(key("PIT37a", "P95"), std::string("-500,00")); // recomputed
+        QCOMPARE(b->findField("p91")->Caption, std::string("500,00")); // the page shows it
+
+        // An amount typed and not yet stored is stored before the transfer, not lost.
+        clickField(b, "p33");
+        QTest::keyClicks(b->editor(), "1000");
+        QCOMPARE(b->markers(MarkerTag::Rule).size(), 1);
+        QTest::mouseClick(b->markers(MarkerTag::Rule)[0], Qt::LeftButton);
+        QVERIFY(balloon->isVisible());
+        QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(5, balloon->height() - 5));
+        QCOMPARE(key("PIT37a", "P33"), std::string("1000,00"));
+        QCOMPARE(key("PIT37a", "P91"), std::string("500,00"));
+        QCOMPARE(b->findField("p33")->Caption, std::string("1000,00"));
+        QVERIFY(!b->editor()->isVisible());
+        QCOMPARE(b->markers(MarkerTag::Rule).size(), 1); // placed anew on the page shown
     }
 
     void warningMarkersPointAtTheFieldsOfTheMessages() {

@@ -127,7 +127,7 @@ private slots:
         const QList<QToolButton*> markers = window.markers(MarkerTag::Help);
         QVERIFY2(markers.size() == addresses.size(), qPrintable(where));
         for (qsizetype i = 0; i < markers.size(); ++i) {
-            const QString address = markers[i]->property("markerHint").toString().section('|', 1);
+            const QString address = markers[i]->property(kHelpAddress).toString();
             QVERIFY2(address == addresses[i], qPrintable(where + " " + address));
             window.ensureWidgetVisible(markers[i]);
             QTest::mouseClick(markers[i], Qt::LeftButton);

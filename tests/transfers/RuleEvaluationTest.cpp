@@ -1,6 +1,5 @@
 #include "transfers/RuleEvaluation.h"
 #include "DataSetFixture.h"
-#include "transfers/PendingTransfer.h"
 
 #include <set>
 
@@ -40,18 +39,16 @@ TEST_F(RuleEvaluationTest, PitOAmountIsOfferedOnPit37AndTheBalloonCarriesIt) {
         "[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP91=0,00\r\n[PITOa]\r\nP26=500,00\r\nP27=0,00\r\n");
     const auto markers = EvaluateTransferRules(Page("PIT37a", {"P91", "P92", "P93"}));
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(markers[0], (RuleMarker{"P91", RuleMarkerKind::Transfer,
-                                      "Przeniesienie|PIT37b#P91#PITOa#P26##Kwota wykazana w "
-                                      "załączniku PIT/O poz.%s wynosi %s",
-                                      ""}));
-    const RuleBalloon balloon = ClickTransferMarker(markers[0].toolTip);
-    EXPECT_EQ(balloon.title, "Przenieś (kliknij)");
-    EXPECT_EQ(balloon.text, "Kwota wykazana w załączniku PIT/O poz.26 wynosi 500,00");
-    EXPECT_EQ(PendingTransferText(), "PIT37a#P91#500,00#");
-    const auto transfer = PendingTransfer();
-    ASSERT_TRUE(transfer);
-    EXPECT_EQ(transfer->section + "|" + transfer->field + "|" + transfer->amount,
-              "PIT37a|P91|500,00");
+    EXPECT_EQ(markers[0],
+              (RuleMarker{
+                  "P91",
+                  RuleMarkerKind::Transfer,
+                  SplitRule("Przeniesienie|PIT37b#P91#PITOa#P26##Kwota wykazana w "
+                            "załączniku PIT/O poz.%s wynosi %s"),
+                  {"Przenieś (kliknij)", "Kwota wykazana w załączniku PIT/O poz.26 wynosi 500,00"},
+                  Transfer{"PIT37a", "P91", 500},
+                  ""}));
+    EXPECT_EQ(markers[0].toolTip(), "Przeniesienie");
 }
 
 // The marker of a target that took an amount earlier and now holds another one says so.
@@ -86,32 +83,30 @@ TEST_F(RuleEvaluationTest, ZeroOrPositiveSecondSourceDecidesTheAmount) {
     writeSet("[PITDa]\r\nP29=100,00\r\nP31=80,00\r\nP39=15,00\r\nP41=0,00\r\n");
     const auto markers = EvaluateTransferRules(Page("PIT28a", {"P66", "P68", "P99"}));
     ASSERT_EQ(markedFields(markers), (std::vector<std::string>{"P66", "P68"}));
-    EXPECT_EQ(ClickTransferMarker(markers[0].toolTip).text,
-              "Kwota wykazana w załączniku PIT/D poz.31 wynosi 80,00");
-    EXPECT_EQ(PendingTransferText(), "PIT28a#P66#80,00#");
-    EXPECT_EQ(ClickTransferMarker(markers[1].toolTip).text,
-              "Kwota wykazana w załączniku PIT/D poz.39 wynosi 15,00");
+    EXPECT_EQ(markers[0].balloon.text, "Kwota wykazana w załączniku PIT/D poz.31 wynosi 80,00");
+    EXPECT_EQ(markers[0].transfer, (Transfer{"PIT28a", "P66", 80}));
+    EXPECT_EQ(markers[1].balloon.text, "Kwota wykazana w załączniku PIT/D poz.39 wynosi 15,00");
 }
 
 TEST_F(RuleEvaluationTest, SumRulesShowALinePerAmountAndTheirSum) {
     struct Case {
         const char* set;
         const char* text;
-        const char* pending;
+        long double amount;
     } cases[] = {
         {"[PIT28Aa]\r\nP17=10\r\n[PIT28Ba]\r\nP97=5\r\n",
          "Kwota wykazana w załączniku PIT-28/A poz.17 wynosi 10,00\r\nKwota wykazana w "
          "załączniku PIT-28/B poz.97 wynosi 5,00\r\nSuma kwot wynosi 15,00",
-         "PIT28a#P43#15,00#"},
+         15},
         {"[PIT28Ba]\r\nP97=5,5\r\n", "Kwota wykazana w załączniku PIT-28/B poz.97 wynosi 5,50",
-         "PIT28a#P43#5,50#"},
+         5.5L},
     };
     for (const auto& c : cases) {
         writeSet(*Windows1250::fromUtf8(c.set));
         const auto markers = EvaluateTransferRules(Page("PIT28a", {"P43"}));
         ASSERT_EQ(markers.size(), 1u);
-        EXPECT_EQ(ClickTransferMarker(markers[0].toolTip).text, c.text);
-        EXPECT_EQ(PendingTransferText(), c.pending);
+        EXPECT_EQ(markers[0].balloon.text, c.text);
+        EXPECT_EQ(markers[0].transfer, (Transfer{"PIT28a", "P43", c.amount}));
     }
 }
 
@@ -119,8 +114,7 @@ TEST_F(RuleEvaluationTest, SpousesForeignTaxCountsItsOwnSecondSource) {
     writeSet("[PITXa_M]\r\nP10=0,00\r\nP14=30,00\r\n");
     const auto markers = EvaluateTransferRules(Page("PIT36a", {"P185", "P186"}));
     ASSERT_EQ(markedFields(markers), std::vector<std::string>{"P186"});
-    EXPECT_EQ(ClickTransferMarker(markers[0].toolTip).text,
-              "Kwota wykazana w załączniku PIT/X poz.14 wynosi 30,00");
+    EXPECT_EQ(markers[0].balloon.text, "Kwota wykazana w załączniku PIT/X poz.14 wynosi 30,00");
 }
 
 TEST_F(RuleEvaluationTest, PitBAmountsComeFromTheOwnersFirstInstanceAndNotWithPitZ) {
@@ -131,12 +125,11 @@ TEST_F(RuleEvaluationTest, PitBAmountsComeFromTheOwnersFirstInstanceAndNotWithPi
     writeSet(set);
     const auto markers = EvaluateTransferRules(Page("PIT36a", {"P47", "P48", "P90", "P91"}));
     ASSERT_EQ(markedFields(markers), (std::vector<std::string>{"P47", "P90", "P91"}));
-    EXPECT_EQ(markers[0].toolTip, "Przeniesienie|PIT36a#P47#PITBa_2#P52##Kwota wykazana w "
-                                  "załączniku PIT/B poz.%s wynosi %s");
-    EXPECT_EQ(ClickTransferMarker(markers[0].toolTip).text,
-              "Kwota wykazana w załączniku PIT/B poz.52 wynosi 25,00");
-    EXPECT_EQ(ClickTransferMarker(markers[1].toolTip).text,
-              "Kwota wykazana w załączniku PIT/B poz.52 wynosi 40,00");
+    EXPECT_EQ(markers[0].rule, SplitRule("Przeniesienie|PIT36a#P47#PITBa_2#P52##Kwota wykazana w "
+                                         "załączniku PIT/B poz.%s wynosi %s"));
+    EXPECT_EQ(markers[0].balloon.text, "Kwota wykazana w załączniku PIT/B poz.52 wynosi 25,00");
+    EXPECT_EQ(markers[1].balloon.text, "Kwota wykazana w załączniku PIT/B poz.52 wynosi 40,00");
+    EXPECT_EQ(markers[1].transfer, (Transfer{"PIT36a", "P90", 40}));
 
     writeSet(set + "[PITZa]\r\nP1=111\r\n");
     EXPECT_TRUE(EvaluateTransferRules(Page("PIT36a", {"P47", "P48", "P90", "P91"})).empty());
@@ -148,11 +141,11 @@ TEST_F(RuleEvaluationTest, PitZGAmountsAreSummedPerPerson) {
              "[PITZGa_3]\r\nP1=333\r\nP29=1000,00\r\n");
     const auto markers = EvaluateTransferRules(Page("PIT36a", {"P165", "P166"}));
     ASSERT_EQ(markedFields(markers), (std::vector<std::string>{"P165", "P166"}));
-    EXPECT_EQ(ClickTransferMarker(markers[0].toolTip).text,
+    EXPECT_EQ(markers[0].balloon.text,
               "Kwota wykazana w załącznikach podatnika PIT/ZG poz.29 wynosi 150,00");
-    EXPECT_EQ(ClickTransferMarker(markers[1].toolTip).text,
+    EXPECT_EQ(markers[1].balloon.text,
               "Kwota wykazana w załącznikach małżonka PIT/ZG poz.29 wynosi 70,00");
-    EXPECT_EQ(PendingTransferText(), "PIT36a#P166#70,00#");
+    EXPECT_EQ(markers[1].transfer, (Transfer{"PIT36a", "P166", 70}));
 
     WriteField("P2", "", "PIT36a"); // no spouse's tax number: nothing of the spouse's is offered
     EXPECT_EQ(markedFields(EvaluateTransferRules(Page("PIT36a", {"P165", "P166"}))),
@@ -164,14 +157,14 @@ TEST_F(RuleEvaluationTest, InformationRulesExplainCappedAmounts) {
     SetCurrentSection("PIT28a");
     const auto markers = EvaluateTransferRules(Page("PIT28a", {"P72", "P73"}));
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(markers[0], (RuleMarker{"P72", RuleMarkerKind::Information,
-                                      "Informacja|Wartość wynikająca z wyliczenia wynosi "
-                                      "5,67\r\nKwota wykazana na deklaracji została pomniejszona "
-                                      "do wysokości wynikajacej z ograniczenia.",
-                                      ""}));
-    const RuleBalloon balloon = InformationBalloon(markers[0].toolTip);
-    EXPECT_EQ(balloon.title, "Informacja");
-    EXPECT_TRUE(balloon.text.starts_with("Wartość wynikająca z wyliczenia wynosi 5,67\r\n"));
+    EXPECT_EQ(markers[0].field, "P72");
+    EXPECT_EQ(markers[0].kind, RuleMarkerKind::Information);
+    EXPECT_EQ(markers[0].toolTip(), "Informacja");
+    EXPECT_EQ(markers[0].balloon,
+              (RuleBalloon{"Informacja", "Wartość wynikająca z wyliczenia wynosi "
+                                         "5,67\r\nKwota wykazana na deklaracji została "
+                                         "pomniejszona do wysokości wynikajacej z ograniczenia."}));
+    EXPECT_FALSE(markers[0].transfer);
 }
 
 } // namespace
