@@ -95,8 +95,9 @@ int recalc(const Arguments& a, Output& o) {
     }
     openSet(file);
     ConsoleReturnView view;
-    ReturnSession(view).recompute(section);
-    for (const auto& line : MessageList().lines())
+    ReturnSession session(view);
+    session.recompute(section);
+    for (const auto& line : session.messages().lines())
         o.print(line);
     return kSuccess;
 }

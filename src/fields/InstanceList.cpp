@@ -1,8 +1,7 @@
 #include "fields/InstanceList.h"
 
-#include "fields/ProgramState.h"
 #include "store/Store.h"
 
-std::vector<std::string> ListInstances(std::string_view firstPage) {
-    return Store::instance().listInstances(DataSetPath(), firstPage);
+std::vector<std::string> ListInstances(std::string_view firstPage, const SetFile& set) {
+    return set.store.listInstances(set.path, firstPage);
 }

@@ -17,6 +17,8 @@
 #include "store/StoreError.h"
 #include "transfers/Identification.h"
 
+#include <optional>
+
 namespace {
 
 const std::string kYes = "&TAK";
@@ -92,7 +94,7 @@ void ReturnSession::commitCycle(OpenPage& page) {
     for (std::size_t i = 0; i < keptWay.size(); ++i)
         WriteField(kWayOfTaxation[i], keptWay[i], page.section());
     ApplyCommitRules(page.section(), page.committedField());
-    RecomputeForm(page.section());
+    recomputeForm(page.section());
     applyAvailabilityRules();
     bool copied = false;
     if (owned && AttachmentLinked(page.section())) {
@@ -132,7 +134,7 @@ Outcome ReturnSession::failedCommit(OpenPage& page, const std::string& why) {
     try {
         {
             StoreBatch dropped;
-            RecomputeForm(page.section());
+            recomputeForm(page.section());
             applyAvailabilityRules();
         }
         page.load();
@@ -168,9 +170,14 @@ void ReturnSession::linkOwner(OpenPage& page) {
         });
 }
 
+void ReturnSession::recomputeForm(const std::string& section) {
+    if (std::optional<ValidationMessages> computed = RecomputeForm(section))
+        messages_ = std::move(*computed);
+}
+
 void ReturnSession::recompute(const std::string& section) {
     StoreBatch batch;
-    RecomputeForm(section);
+    recomputeForm(section);
     applyAvailabilityRules();
     batch.commit();
 }
@@ -184,7 +191,7 @@ void ReturnSession::valueStored(const std::string& section, const std::string& f
 Outcome ReturnSession::activate(OpenPage& page) {
     const Outcome outcome = guarded([&] {
         StoreBatch batch;
-        RecomputeForm(page.section());
+        recomputeForm(page.section());
         applyAvailabilityRules();
         batch.commit();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/MessageList.h"
 #include "catalogue/FormCatalogue.h"
 #include "session/Outcome.h"
 
@@ -53,7 +54,13 @@ public:
     // open edit was refused or the set could not be written.
     Outcome checkWholeReturn(std::string& text);
 
+    // The messages of the form computed last, as the messages panel shows them; a form without
+    // a calculation leaves them as they were.
+    const ValidationMessages& messages() const { return messages_; }
+    void clearMessages() { messages_.Reset(); }
+
 private:
+    void recomputeForm(const std::string& section);
     void commitCycle(OpenPage& page);
     Outcome failedCommit(OpenPage& page, const std::string& why);
     void applyAvailabilityRules();
@@ -65,4 +72,5 @@ private:
     void openSavedInstances(const std::string& firstPage, const std::vector<std::string>& found);
 
     ReturnView& view_;
+    ValidationMessages messages_;
 };

@@ -288,7 +288,7 @@ void TFormOkno_glowne::formChosen(Form form) {
 
 void TFormOkno_glowne::clearMessages() {
     panel_->setMarkup(QString());
-    MessageList().Reset();
+    session_.clearMessages();
 }
 
 // "Velunor 2006 - PIT-37 KOWALSKI JAN (zestaw nr 2)": the set open now.
@@ -313,9 +313,10 @@ void TFormOkno_glowne::refresh() {
         PlaceHelpMarkers(active);
     if (!refreshNeeded_)
         return;
-    panel_->setMarkup(fromStd(MessageList().text()));
+    panel_->setMarkup(fromStd(session_.messages().text()));
     if (active)
-        PlaceWarningMarkers(*active, MessageList(), [this] { splitter_->setPanelHeight(100); });
+        PlaceWarningMarkers(*active, session_.messages(),
+                            [this] { splitter_->setPanelHeight(100); });
     refreshNeeded_ = false;
 }
 

@@ -25,7 +25,7 @@ long double amountIn(const std::string& section, const std::string& field) {
 }
 
 std::string informationToolTip(std::string_view rule, const RuleParts& parts) {
-    const auto value = EvaluateRuleExpression(parts.expression);
+    const auto value = EvaluateRuleExpression(parts.expression, parts.targetSection());
     if (!value.holds)
         return {};
     std::string text = parts.message;
