@@ -17,7 +17,6 @@ class Calculation {
 public:
     Calculation(SetFile set, std::string section, ValidationMessages& messages);
 
-    const SetFile& set() const { return set_; }
     const std::string& section() const { return section_; }
     ValidationMessages& messages() { return messages_; }
 

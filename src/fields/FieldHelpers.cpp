@@ -79,15 +79,14 @@ bool SectionExists(std::string_view section, const SetFile& set) {
 }
 
 void CopyNumberedFields(bool always, std::string_view sourceSection, int sourceFirst, int countA,
-                        int targetFirst, std::string_view targetSection, int countB,
-                        const SetFile& set) {
-    if (!always && !SectionExists(targetSection, set))
+                        int targetFirst, std::string_view targetSection, int countB) {
+    if (!always && !SectionExists(targetSection))
         return;
     const int count = std::min(countA, countB);
     for (int i = 0; i < count; ++i)
         WriteField(numberedKey(targetSection, targetFirst, i),
-                   ReadField(numberedKey(sourceSection, sourceFirst, i), "", sourceSection, set),
-                   targetSection, set);
+                   ReadField(numberedKey(sourceSection, sourceFirst, i), "", sourceSection),
+                   targetSection);
 }
 
 std::string SplitAt(std::string_view text, char separator, char mode) {

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Store;
 
@@ -44,8 +43,7 @@ bool SectionExists(std::string_view section, const SetFile& set = OpenSet());
 // PIT28a the positions from the fourth copied one on are numbered one higher. Unless `always`,
 // nothing happens while the target section does not exist.
 void CopyNumberedFields(bool always, std::string_view sourceSection, int sourceFirst, int countA,
-                        int targetFirst, std::string_view targetSection, int countB,
-                        const SetFile& set = OpenSet());
+                        int targetFirst, std::string_view targetSection, int countB);
 
 // Mode '1': the text before the first `separator`; mode '2': the text after it; the whole text
 // when the separator does not occur or the mode is another letter.
