@@ -113,6 +113,7 @@ TFormOkno_glowne::~TFormOkno_glowne() {
             inner->disconnect(this);
     }
     mdi_->disconnect(this);
+    pages_->disconnect(this);
 }
 
 void TFormOkno_glowne::buildToolbarWindow() {
