@@ -32,7 +32,7 @@ void BM_RecalculatePIT37(benchmark::State& state) {
     for (auto _ : state) {
         {
             StoreBatch batch;
-            RunCalculation(RecalculatePIT37, "PIT37a");
+            RunCalculation(RecalculatePIT37, DataSetPath(), "PIT37a");
             state.PauseTiming(); // dropping the batch reads the set again
         }
         state.ResumeTiming();
@@ -59,7 +59,7 @@ void BM_RecalculatePIT36(benchmark::State& state) {
     for (auto _ : state) {
         {
             StoreBatch batch;
-            RunCalculation(RecalculatePIT36, "PIT36a");
+            RunCalculation(RecalculatePIT36, DataSetPath(), "PIT36a");
             state.PauseTiming(); // dropping the batch reads the set again
         }
         state.ResumeTiming();

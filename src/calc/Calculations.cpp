@@ -1,7 +1,7 @@
 #include "calc/Calculations.h"
 
+#include "calc/Calculation.h"
 #include "calc/DataWarnings.h"
-#include "calc/MessageList.h"
 #include "calc/StaleTransferWarnings.h"
 #include "calc/unitPrzelicz_PIT28.h"
 #include "calc/unitPrzelicz_PIT28A.h"
@@ -20,7 +20,7 @@
 #include "calc/unitPrzelicz_PITZ.h"
 #include "calc/unitPrzelicz_PITZG.h"
 #include "catalogue/FormCatalogue.h"
-#include "fields/FieldHelpers.h"
+#include "store/Store.h"
 
 namespace {
 
@@ -71,18 +71,22 @@ CalculationProcedure CalculationFor(std::string_view windowName) {
     return form ? calculationOf(form->form) : nullptr;
 }
 
-void RunCalculation(CalculationProcedure calculate, const std::string& section) {
-    SetCurrentSection(section);
-    MessageList().Reset();
-    calculate();
+ValidationMessages RunCalculation(CalculationProcedure calculate, const std::string& setPath,
+                                  const std::string& section) {
+    ValidationMessages messages;
+    Calculation c({Store::instance(), setPath}, section, messages);
+    calculate(c);
+    return messages;
 }
 
-bool RecomputeForm(const std::string& windowName) {
+std::optional<ValidationMessages> RecomputeForm(const std::string& windowName) {
     const CalculationProcedure calculate = CalculationFor(windowName);
     if (!calculate)
-        return false;
-    RunCalculation(calculate, windowName);
-    AddStaleTransferWarnings(windowName);
-    AddDataWarnings(windowName);
-    return true;
+        return std::nullopt;
+    ValidationMessages messages;
+    Calculation c(OpenSet(), windowName, messages);
+    calculate(c);
+    AddStaleTransferWarnings(windowName, messages);
+    AddDataWarnings(c);
+    return messages;
 }

@@ -1,6 +1,6 @@
 #include "calc/DataWarnings.h"
 
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "catalogue/FormCatalogue.h"
 #include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
@@ -147,8 +147,7 @@ std::string dateProblem(std::string_view text, year_month_day from, year_month_d
 }
 
 // What is wrong with the text of the field; empty when nothing is, or when it is empty.
-std::string problem(const CheckedField& checked, const std::string& text,
-                    const std::string& section) {
+std::string problem(const Calculation& c, const CheckedField& checked, const std::string& text) {
     switch (checked.check) {
     case Nip:
         if (text.empty() || NipValid(text))
@@ -167,7 +166,7 @@ std::string problem(const CheckedField& checked, const std::string& text,
         return text.empty() ? std::string()
                             : dateProblem(text, kFilledFrom, kFilledTo, "Data wypełnienia");
     case Rate:
-        if (TextToNumber(text, 0) != 0 || TextToNumber(ReadField("p28", "", section), 0) <= 0)
+        if (TextToNumber(text, 0) != 0 || TextToNumber(c.ReadField("p28"), 0) <= 0)
             return {};
         return "Nie wpisano stawki podatku, więc podatek z poz.30 wynosi 0,00. Wpisz stawkę "
                "(w procentach).";
@@ -212,7 +211,8 @@ bool DateExists(std::string_view text) {
     return parseDate(text).has_value();
 }
 
-void AddDataWarnings(const std::string& section) {
+void AddDataWarnings(Calculation& c) {
+    const std::string& section = c.section();
     const FormRow* form = FormOfSection(section);
     if (!form)
         return;
@@ -221,14 +221,14 @@ void AddDataWarnings(const std::string& section) {
         const PageInfo* page = FindPage(checked.page);
         if (!page || page->firstPageName() != firstPage)
             continue;
-        const std::string text = TrimText(ReadField(checked.field, "", section));
-        const std::string detail = problem(checked, text, section);
+        const std::string text = TrimText(c.ReadField(checked.field));
+        const std::string detail = problem(c, checked, text);
         if (detail.empty())
             continue;
         const std::string key = FieldKey(checked.field);
-        MessageList().AddWarning({linkPage(checked, section) + "#" + key,
-                                  std::string(form->caption) + ", Poz." + key.substr(1) + ". " +
-                                      std::string(checked.label),
-                                  detail});
+        c.messages().AddWarning({linkPage(checked, section) + "#" + key,
+                                 std::string(form->caption) + ", Poz." + key.substr(1) + ". " +
+                                     std::string(checked.label),
+                                 detail});
     }
 }

@@ -1,7 +1,5 @@
 #include "calc/MessageList.h"
 
-#include "text/NumberText.h"
-
 #include <algorithm>
 
 namespace {
@@ -68,20 +66,4 @@ std::string ValidationMessages::text() const {
         joined += line;
     }
     return joined;
-}
-
-ValidationMessages& MessageList() {
-    static ValidationMessages list;
-    return list;
-}
-
-void RegisterMessage(MessageId message, std::vector<std::string> values) {
-    MessageList().Add(message, std::move(values));
-}
-
-void RegisterLimitMessage(MessageId message, long double allowed) {
-    if (MessageRows(message.form)[message.index].value == "%s")
-        RegisterMessage(message, {FormatGeneral(allowed)});
-    else
-        RegisterMessage(message);
 }

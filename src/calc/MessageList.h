@@ -26,7 +26,7 @@ struct DataWarning {
     bool operator==(const DataWarning&) const = default;
 };
 
-// The validation messages of the last calculation. Shown as lines: line 0 a header, then one
+// The validation messages of a calculation. Shown as lines: line 0 a header, then one
 // line per message in the order they were registered, then one line per warning.
 class ValidationMessages {
 public:
@@ -52,12 +52,3 @@ private:
     std::vector<MessageEntry> entries_;
     std::vector<DataWarning> warnings_;
 };
-
-// The process-wide list that every calculation fills.
-ValidationMessages& MessageList();
-
-// Registers a message; its "%s" take the values in turn, its "%%" show as "%".
-void RegisterMessage(MessageId message, std::vector<std::string> values = {});
-// Registers a limit message with the allowed amount as the value of its POPRAW link; a message
-// without that link is registered as it stands.
-void RegisterLimitMessage(MessageId message, long double allowed);

@@ -1,6 +1,7 @@
 #include "calc/RateShares.h"
 
 #include "calc/CalcSteps.h"
+#include "calc/Calculation.h"
 #include "fields/FieldHelpers.h"
 #include "text/NumberText.h"
 
@@ -26,10 +27,10 @@ long double PercentOf(long double percentage, long double amount) {
     return atTwoDecimals(amount * percentage / 100);
 }
 
-void SpreadToRate(std::string_view shareField, std::string_view revenueField, long double rate,
-                  long double totalDeductions, SpreadSums& sums) {
-    const long double share = roundedTwice(Num(shareField));
-    const long double revenue = roundedTwice(Num(revenueField));
+void SpreadToRate(Calculation& c, std::string_view shareField, std::string_view revenueField,
+                  long double rate, long double totalDeductions, SpreadSums& sums) {
+    const long double share = roundedTwice(c.Num(shareField));
+    const long double revenue = roundedTwice(c.Num(revenueField));
     const long double deduction = std::min(roundedTwice(totalDeductions * share / 100), revenue);
     const long double base = TextToNumber(FormatWholeNumber(revenue - deduction), 0);
     sums.deductions += deduction;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+class Calculation;
+
 // Shares of the revenue at each lump-sum rate, and the deductions spread over the rates by them.
 
 // The amount as a percentage of the total, at two decimals; 0 when the total is not above 0.
@@ -18,5 +20,5 @@ struct SpreadSums {
 
 // One art.17 rate: its part of the deductions (share % of them, at most its revenue), the base
 // after it in whole złoty and the lump sum at the rate, all added to the sums.
-void SpreadToRate(std::string_view shareField, std::string_view revenueField, long double rate,
-                  long double totalDeductions, SpreadSums& sums);
+void SpreadToRate(Calculation& c, std::string_view shareField, std::string_view revenueField,
+                  long double rate, long double totalDeductions, SpreadSums& sums);

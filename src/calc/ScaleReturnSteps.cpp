@@ -1,7 +1,7 @@
 #include "calc/ScaleReturnSteps.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
 
@@ -14,41 +14,41 @@ const std::pair<const char*, const char*> kSharedIdentification[] = {
     {"p21", "p9"},  {"p24", "p12"}, {"p25", "p13"}, {"p26", "p14"}, {"p27", "p15"},
     {"p28", "p16"}, {"p29", "p17"}, {"p30", "p18"}, {"p31", "p19"}, {"p32", "p20"}};
 
-void copyIdentificationToSpouse() {
+void copyIdentificationToSpouse(Calculation& c) {
     for (const auto& [spouse, taxpayer] : kSharedIdentification)
-        if (ReadField(spouse).empty())
-            WriteField(spouse, ReadField(taxpayer));
+        if (c.ReadField(spouse).empty())
+            c.WriteField(spouse, c.ReadField(taxpayer));
 }
 
 } // namespace
 
-TaxMethod OpenScaleReturn(const ScaleReturnMessages& messages) {
-    const TaxMethod method = TaxationMethod();
+TaxMethod OpenScaleReturn(Calculation& c, const ScaleReturnMessages& messages) {
+    const TaxMethod method = c.TaxationMethod();
     if (method == TaxMethod::None)
-        RegisterMessage(messages.taxationMethodMissing);
-    if (!Ticked("p8a") && !Ticked("p8b"))
-        RegisterMessage(messages.purposeMissing);
+        c.RegisterMessage(messages.taxationMethodMissing);
+    if (!c.Ticked("p8a") && !c.Ticked("p8b"))
+        c.RegisterMessage(messages.purposeMissing);
     if (IsJointTaxation(method))
-        copyIdentificationToSpouse();
+        copyIdentificationToSpouse(c);
     return method;
 }
 
-void CheckDeductionsFromTax(const TaxDeductions& fields, const ScaleReturnMessages& messages,
-                            bool joint) {
-    const long double tax = Num(fields.tax);
-    const long double health = Num(fields.health[0]) + (joint ? Num(fields.health[1]) : 0);
+void CheckDeductionsFromTax(Calculation& c, const TaxDeductions& fields,
+                            const ScaleReturnMessages& messages, bool joint) {
+    const long double tax = c.Num(fields.tax);
+    const long double health = c.Num(fields.health[0]) + (joint ? c.Num(fields.health[1]) : 0);
     if (Exceeds(health, tax)) {
         if (joint)
-            RegisterMessage(messages.jointHealthAboveTax);
+            c.RegisterMessage(messages.jointHealthAboveTax);
         else
-            RegisterLimitMessage(messages.healthAboveTax, tax);
+            c.RegisterLimitMessage(messages.healthAboveTax, tax);
     }
-    const long double room = tax - (Num(fields.health[0]) + Num(fields.health[1]));
-    const long double pitO = Num(fields.pitO[0]) + (joint ? Num(fields.pitO[1]) : 0);
+    const long double room = tax - (c.Num(fields.health[0]) + c.Num(fields.health[1]));
+    const long double pitO = c.Num(fields.pitO[0]) + (joint ? c.Num(fields.pitO[1]) : 0);
     if (Exceeds(pitO, room)) {
         if (joint)
-            RegisterLimitMessage(messages.jointPitOAboveTax, room - Num(fields.pitO[1]));
+            c.RegisterLimitMessage(messages.jointPitOAboveTax, room - c.Num(fields.pitO[1]));
         else
-            RegisterLimitMessage(messages.pitOAboveTax, room);
+            c.RegisterLimitMessage(messages.pitOAboveTax, room);
     }
 }

@@ -3,6 +3,8 @@
 #include "calc/FormMessages.h"
 #include "fields/Taxation.h"
 
+class Calculation;
+
 // The steps that the returns taxed by the scale, PIT-36 and PIT-37, share.
 
 // Their shared messages, each in the form's own group.
@@ -19,7 +21,7 @@ struct ScaleReturnMessages {
 // under joint taxation gives the spouse's empty surname and address fields (p21, p24 to p32)
 // the taxpayer's (p9, p12 to p20); the spouse's first name and date of birth are never copied.
 // Returns the taxation method.
-TaxMethod OpenScaleReturn(const ScaleReturnMessages& messages);
+TaxMethod OpenScaleReturn(Calculation& c, const ScaleReturnMessages& messages);
 
 // The positions of the deductions from the tax: the taxpayer's and the spouse's.
 struct TaxDeductions {
@@ -31,5 +33,5 @@ struct TaxDeductions {
 // The health insurance may not exceed the tax, nor the PIT/O deductions the tax less the health
 // insurance; the spouse's amounts count only under joint taxation. Taxed alone, POPRAW offers
 // the room left; jointly, what the taxpayer's PIT/O deduction may take beside the spouse's.
-void CheckDeductionsFromTax(const TaxDeductions& fields, const ScaleReturnMessages& messages,
-                            bool joint);
+void CheckDeductionsFromTax(Calculation& c, const TaxDeductions& fields,
+                            const ScaleReturnMessages& messages, bool joint);

@@ -2,8 +2,8 @@
 
 #include "calc/PositionRange.h"
 #include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
 #include "fields/Taxation.h"
-#include "session/InstanceList.h"
 #include "session/ProgramState.h"
 #include "text/TextForms.h"
 

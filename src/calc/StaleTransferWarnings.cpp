@@ -1,18 +1,17 @@
 #include "calc/StaleTransferWarnings.h"
 
-#include "calc/MessageList.h"
 #include "catalogue/FormCatalogue.h"
 #include "text/NumberText.h"
 #include "transfers/RuleParts.h"
 #include "transfers/TransferOffer.h"
 
-void AddStaleTransferWarnings(const std::string& section) {
+void AddStaleTransferWarnings(const std::string& section, ValidationMessages& messages) {
     const FormRow* form = FormOfSection(section);
     if (!form)
         return;
     for (const StaleTransfer& stale : FindStaleTransfers(section)) {
         const std::string number = FieldNumber(stale.targetField);
-        MessageList().AddWarning(
+        messages.AddWarning(
             {stale.targetPage + "#" + stale.targetField,
              std::string(form->caption) + ", Poz." + number + ". Kwota z załącznika",
              "Kwota w poz." + number + " (" + FormatAmount(stale.held) + ") różni się od kwoty z " +

@@ -1,8 +1,8 @@
 #include "calc/WholeReturnCheck.h"
 
+#include "calc/Calculation.h"
 #include "calc/Calculations.h"
 #include "calc/DataWarnings.h"
-#include "calc/MessageList.h"
 #include "calc/StaleTransferWarnings.h"
 #include "calc/ValuesTooLong.h"
 #include "catalogue/FormCatalogue.h"
@@ -19,7 +19,7 @@ constexpr std::string_view kNote = "<color=clNavy>Uwaga: Program sprawdza oblicz
                                    "zgodność z limitami). Program nie sprawdza wszystkich danych "
                                    "(np. poprawność daty).";
 
-// The messages of the last calculation without their header and links.
+// The messages of a calculation without their header and links.
 std::string collectedMessages(const ValidationMessages& list) {
     const std::vector<std::string> lines = list.lines();
     std::string joined;
@@ -47,30 +47,30 @@ std::vector<std::string> SectionsToCheck() {
 }
 
 std::string CheckWholeReturn() {
-    const ValidationMessages remembered = MessageList();
     int total = 0;
     std::string collected;
-    const auto collect = [&total, &collected] {
-        total += MessageList().count();
-        collected += collectedMessages(MessageList());
+    const auto collect = [&total, &collected](const ValidationMessages& messages) {
+        total += messages.count();
+        collected += collectedMessages(messages);
     };
     std::string declaration;
     for (const auto& section : SectionsToCheck()) {
         const CalculationProcedure calculate = CalculationFor(section);
         if (!calculate)
             continue;
-        RunCalculation(calculate, section);
-        AddDataWarnings(section);
-        collect();
+        ValidationMessages messages;
+        Calculation c(OpenSet(), section, messages);
+        calculate(c);
+        AddDataWarnings(c);
+        collect(messages);
         if (FormOfSection(section)->role == FormRole::Declaration)
             declaration = section;
     }
     // Amounts taken from attachments are compared once every attachment is computed.
-    MessageList().Reset();
+    ValidationMessages stale;
     if (!declaration.empty())
-        AddStaleTransferWarnings(declaration);
-    collect();
-    MessageList() = remembered;
+        AddStaleTransferWarnings(declaration, stale);
+    collect(stale);
     for (const std::string& tooLong : ValuesTooLongMessages()) {
         collected += (collected.empty() ? "" : "\r\n") + tooLong;
         ++total;

@@ -6,7 +6,7 @@
 // "Sprawdź zeznanie": runs the calculation of every form of the set (of PIT/B, PIT/O and
 // PIT/ZG only the first instance) and returns all their messages and warnings as one marked-up
 // text, without links; the amounts of the declaration that no longer match their attachments
-// come last, once every attachment is computed. The message list is left as it was.
+// come last, once every attachment is computed.
 std::string CheckWholeReturn();
 
 // The sections the check computes, in its order: those of the set among PIT28a, PIT28Aa,

@@ -1,11 +1,10 @@
 #include "calc/unitPrzelicz_PIT28.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/PublicBenefit.h"
 #include "calc/RateShares.h"
 #include "calc/SplitDifference.h"
-#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
 
@@ -54,109 +53,111 @@ const Art17Rate kArt17Rates[] = {
     {"p46", "p59", 10}, {"p47", "p60", 17},   {"p48", "p61", 20},
 };
 
-void revenuesAndShares() {
-    SumFields({"p19", "p20", "p21", "p22", "p23", "p24"}, "p25");
-    SumFields({"p26", "p27", "p28", "p29", "p30", "p31"}, "p32");
-    SumFields({"p33", "p34"}, "p35");
-    SumFields({"p19", "p26"}, "p36");
-    SumFields({"p20", "p27"}, "p37");
-    SumFields({"p21", "p28", "p33"}, "p38");
-    SumFields({"p22", "p29"}, "p39");
-    SumFields({"p23", "p30"}, "p40");
-    SumFields({"p24", "p31", "p34"}, "p41");
-    SumFields({"p25", "p32", "p35"}, "p42");
-    SumFields({"p43", "p44", "p45", "p46", "p47", "p48"}, "p49");
+void revenuesAndShares(Calculation& c) {
+    c.SumFields({"p19", "p20", "p21", "p22", "p23", "p24"}, "p25");
+    c.SumFields({"p26", "p27", "p28", "p29", "p30", "p31"}, "p32");
+    c.SumFields({"p33", "p34"}, "p35");
+    c.SumFields({"p19", "p26"}, "p36");
+    c.SumFields({"p20", "p27"}, "p37");
+    c.SumFields({"p21", "p28", "p33"}, "p38");
+    c.SumFields({"p22", "p29"}, "p39");
+    c.SumFields({"p23", "p30"}, "p40");
+    c.SumFields({"p24", "p31", "p34"}, "p41");
+    c.SumFields({"p25", "p32", "p35"}, "p42");
+    c.SumFields({"p43", "p44", "p45", "p46", "p47", "p48"}, "p49");
 
-    const long double total = Num("p42") + Num("p49");
+    const long double total = c.Num("p42") + c.Num("p49");
     for (const Rate& rate : kRates)
-        WriteAmount(rate.share, ShareOf(Num(rate.revenue), total));
+        c.WriteAmount(rate.share, ShareOf(c.Num(rate.revenue), total));
     for (const Art17Rate& rate : kArt17Rates)
-        WriteAmount(rate.share, ShareOf(Num(rate.revenue), total));
+        c.WriteAmount(rate.share, ShareOf(c.Num(rate.revenue), total));
 }
 
-void deductionsFromRevenue() {
-    const long double revenue = Num("p42") + Num("p49");
-    const long double deducted = Num("p62") + Num("p63") + Num("p64");
+void deductionsFromRevenue(Calculation& c) {
+    const long double revenue = c.Num("p42") + c.Num("p49");
+    const long double deducted = c.Num("p62") + c.Num("p63") + c.Num("p64");
     if (Exceeds(deducted, revenue))
-        RegisterMessage(DeductionsAboveRevenue);
-    WriteAmount("p65", revenue - deducted);
+        c.RegisterMessage(DeductionsAboveRevenue);
+    c.WriteAmount("p65", revenue - deducted);
 
-    if (Exceeds(Num("p66"), Num("p65")))
-        RegisterLimitMessage(InterestAboveRevenue, Num("p65"));
-    WriteAmount("p67", Num("p65") - Num("p66"));
+    if (Exceeds(c.Num("p66"), c.Num("p65")))
+        c.RegisterLimitMessage(InterestAboveRevenue, c.Num("p65"));
+    c.WriteAmount("p67", c.Num("p65") - c.Num("p66"));
 
-    WriteAmount("p69", std::min(Num("p67"), Num("p68")));
-    WriteAmount("p70", Num("p68") - Num("p69"));
-    SumFields({"p62", "p63", "p64", "p66", "p69"}, "p71");
+    c.WriteAmount("p69", std::min(c.Num("p67"), c.Num("p68")));
+    c.WriteAmount("p70", c.Num("p68") - c.Num("p69"));
+    c.SumFields({"p62", "p63", "p64", "p66", "p69"}, "p71");
 }
 
 // The deductions in p71 fall on each rate by its share, never above the rate's revenue.
-void revenuesAfterDeductions() {
-    const long double deductions = Num("p71");
+void revenuesAfterDeductions(Calculation& c) {
+    const long double deductions = c.Num("p71");
     for (const Rate& rate : kRates)
-        WriteAmount(rate.deduction,
-                    std::min(PercentOf(Num(rate.share), deductions), Num(rate.revenue)));
+        c.WriteAmount(rate.deduction,
+                      std::min(PercentOf(c.Num(rate.share), deductions), c.Num(rate.revenue)));
 
     SpreadSums art17;
     for (const Art17Rate& rate : kArt17Rates)
-        SpreadToRate(rate.share, rate.revenue, rate.percent, deductions, art17);
-    WriteAmount("p78", art17.deductions);
-    WriteWholeNumber("p85", art17.bases);
-    WriteAmount("p93", art17.taxes);
+        SpreadToRate(c, rate.share, rate.revenue, rate.percent, deductions, art17);
+    c.WriteAmount("p78", art17.deductions);
+    c.WriteWholeNumber("p85", art17.bases);
+    c.WriteAmount("p93", art17.taxes);
 
     for (const Rate& rate : kRates)
-        WriteWholeNumber(rate.afterDeductions, Num(rate.revenue) - Num(rate.deduction));
-    WriteWholeNumber("p86", SumFieldsInSection({"p79", "p80", "p81", "p82", "p83", "p84", "p85"}));
+        c.WriteWholeNumber(rate.afterDeductions, c.Num(rate.revenue) - c.Num(rate.deduction));
+    c.WriteWholeNumber("p86",
+                       c.SumFieldsInSection({"p79", "p80", "p81", "p82", "p83", "p84", "p85"}));
 }
 
-void lumpSumTax() {
+void lumpSumTax(Calculation& c) {
     for (const Rate& rate : kRates)
-        WriteRoundedTwice(rate.lumpSum, Num(rate.afterDeductions) * rate.percent / 100);
+        c.WriteRoundedTwice(rate.lumpSum, c.Num(rate.afterDeductions) * rate.percent / 100);
     // p94: ryczałt ogółem; p96: ryczałt po zwiększeniu.
-    SumFields({"p87", "p88", "p89", "p90", "p91", "p92", "p93"}, "p94");
-    SumFields({"p94", "p95"}, "p96");
+    c.SumFields({"p87", "p88", "p89", "p90", "p91", "p92", "p93"}, "p94");
+    c.SumFields({"p94", "p95"}, "p96");
 
-    if (Exceeds(Num("p97"), Num("p96")))
-        RegisterLimitMessage(HealthAboveLumpSum, Num("p96"));
-    if (Exceeds(Num("p98"), Num("p96") - Num("p97")))
-        RegisterLimitMessage(PitOAboveLumpSum, Num("p96") - Num("p97"));
+    if (Exceeds(c.Num("p97"), c.Num("p96")))
+        c.RegisterLimitMessage(HealthAboveLumpSum, c.Num("p96"));
+    if (Exceeds(c.Num("p98"), c.Num("p96") - c.Num("p97")))
+        c.RegisterLimitMessage(PitOAboveLumpSum, c.Num("p96") - c.Num("p97"));
 
     // p100, p101: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
     // p102: ryczałt należny.
-    WriteAmount("p100", AtMost(Num("p99"), Num("p96") - (Num("p97") + Num("p98"))));
-    WriteAmount("p101", Num("p99") - Num("p100"));
-    WriteWholeZloty("p102", Num("p96") - (Num("p97") + Num("p98") + Num("p100")));
+    c.WriteAmount("p100", AtMost(c.Num("p99"), c.Num("p96") - (c.Num("p97") + c.Num("p98"))));
+    c.WriteAmount("p101", c.Num("p99") - c.Num("p100"));
+    c.WriteWholeZloty("p102", c.Num("p96") - (c.Num("p97") + c.Num("p98") + c.Num("p100")));
 
-    const PublicBenefit onePercent = ApplyPublicBenefitRule(Num("p102"), Num("p103"));
-    WriteRoundedTwice("p103", onePercent.claim);
+    const PublicBenefit onePercent = ApplyPublicBenefitRule(c.Num("p102"), c.Num("p103"));
+    c.WriteRoundedTwice("p103", onePercent.claim);
     if (onePercent.exceeded)
-        RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
+        c.RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
     // p104: ryczałt należny po zmniejszeniu.
-    WriteAmount("p104", Num("p102") - Num("p103"));
+    c.WriteAmount("p104", c.Num("p102") - c.Num("p103"));
 }
 
 } // namespace
 
-void RecalculatePIT28() {
-    const int exemption = Pit28Choice107();
+void RecalculatePIT28(Calculation& c) {
+    const int exemption = c.Pit28Choice107();
 
-    revenuesAndShares();
-    deductionsFromRevenue();
-    revenuesAfterDeductions();
-    lumpSumTax();
+    revenuesAndShares(c);
+    deductionsFromRevenue(c);
+    revenuesAfterDeductions(c);
+    lumpSumTax(c);
 
-    WriteAttachmentCounts();
+    c.WriteAttachmentCounts();
 
     if (exemption == kWholeRevenueExempt) {
-        ClearFields(kPartsKAndL, "");
-        ClearFields(kResults, "");
-        ClearFields(kExemptionYear, "");
+        c.ClearFields(kPartsKAndL, "");
+        c.ClearFields(kResults, "");
+        c.ClearFields(kExemptionYear, "");
         return;
     }
-    WriteWholeNumber("p122", SumFieldsInSection(kMonthlyLumpSums));
+    c.WriteWholeNumber("p122", c.SumFieldsInSection(kMonthlyLumpSums));
     if (exemption == kPartExempt) {
-        ClearFields(kExemptionYear, "");
+        c.ClearFields(kExemptionYear, "");
         return;
     }
-    SplitDifference("p109", "p110", Num("p104") + Num("p106") - Num("p108"), WriteAmount);
+    SplitDifference(c, "p109", "p110", c.Num("p104") + c.Num("p106") - c.Num("p108"),
+                    &Calculation::WriteAmount);
 }

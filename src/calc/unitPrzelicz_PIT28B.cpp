@@ -1,7 +1,7 @@
 #include "calc/unitPrzelicz_PIT28B.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "fields/FieldHelpers.h"
 
 #include <string>
@@ -32,26 +32,26 @@ constexpr Partnership kFirst = {22, 23, 24, 36, 37, FirstShareAbove100};
 constexpr Partnership kSecond = {64, 65, 66, 78, 79, SecondShareAbove100};
 constexpr int kTotals = 91; // per rate and row, both partnerships
 
-void taxpayersPart(const Partnership& p) {
-    if (Exceeds(Num(position(p.share)), 100))
-        RegisterMessage(p.shareAbove100);
+void taxpayersPart(Calculation& c, const Partnership& p) {
+    if (Exceeds(c.Num(position(p.share)), 100))
+        c.RegisterMessage(p.shareAbove100);
     std::vector<std::string> cells;
     for (int i = 0; i < kRateCells; ++i)
         cells.push_back(position(p.cells + i));
-    SumFields(cells, position(p.revenue));
+    c.SumFields(cells, position(p.revenue));
 
-    const long double share = Num(position(p.share)) / 100;
-    WriteAmount(position(p.part), Num(position(p.revenue)) * share);
+    const long double share = c.Num(position(p.share)) / 100;
+    c.WriteAmount(position(p.part), c.Num(position(p.revenue)) * share);
     for (int i = 0; i < kRateCells; ++i)
-        WriteAmount(position(p.partCells + i), Num(position(p.cells + i)) * share);
+        c.WriteAmount(position(p.partCells + i), c.Num(position(p.cells + i)) * share);
 }
 
 } // namespace
 
-void RecalculatePIT28B() {
-    taxpayersPart(kFirst);
-    taxpayersPart(kSecond);
+void RecalculatePIT28B(Calculation& c) {
+    taxpayersPart(c, kFirst);
+    taxpayersPart(c, kSecond);
     for (int i = 0; i < kRateCells; ++i)
-        SumFields({position(kFirst.partCells + i), position(kSecond.partCells + i)},
-                  position(kTotals + i));
+        c.SumFields({position(kFirst.partCells + i), position(kSecond.partCells + i)},
+                    position(kTotals + i));
 }

@@ -1,7 +1,7 @@
 #include "calc/unitPrzelicz_PIT2K.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/PositionRange.h"
 #include "fields/FieldHelpers.h"
 #include "fields/Taxation.h"
@@ -12,12 +12,12 @@ using enum Pit2KMessage;
 
 } // namespace
 
-void RecalculatePIT2K() {
+void RecalculatePIT2K(Calculation& c) {
     // A single parent files without the spouse's data.
-    if (TaxationMethod() == TaxMethod::SingleParent) {
-        ClearFields({"p2"}, "");
-        ClearFields(PositionRange(15, 26), "");
+    if (c.TaxationMethod() == TaxMethod::SingleParent) {
+        c.ClearFields({"p2"}, "");
+        c.ClearFields(PositionRange(15, 26), "");
     }
-    if (Exceeds(Num("p33"), Num("p32")))
-        RegisterLimitMessage(InvoicedAboveExpenses, Num("p32"));
+    if (Exceeds(c.Num("p33"), c.Num("p32")))
+        c.RegisterLimitMessage(InvoicedAboveExpenses, c.Num("p32"));
 }

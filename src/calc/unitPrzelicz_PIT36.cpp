@@ -1,12 +1,11 @@
 #include "calc/unitPrzelicz_PIT36.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnSteps.h"
 #include "calc/SplitDifference.h"
 #include "calc/SpouseFields.h"
-#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/TaxScale.h"
 #include "fields/Taxation.h"
@@ -62,16 +61,16 @@ const IncomeColumns kSpouse = {{"p82", "p83", "p84", "p85"},
                                {"p86", "p89", "p94", "p100", "p105", "p110", "p115", "p120"},
                                {"p121", "p122", "p123", "p124"}};
 
-void incomeRowsAndTotals(const IncomeColumns& c) {
-    SplitIncome(c.employment[0], c.employment[1], c.employment[2], c.employment[3]);
-    WriteField(c.pensions[1], ReadField(c.pensions[0]));
-    for (const auto& row : c.otherSources)
-        SplitIncome(row[0], row[1], row[2], row[3]);
-    SumFields(c.incomes, c.totals[0]);
-    SumFields(c.costs, c.totals[1]);
-    SumFields(c.profits, c.totals[2]);
-    SumFields(c.advances, c.totals[3]);
-    WriteWholeNumber(c.totals[3], Num(c.totals[3]));
+void incomeRowsAndTotals(Calculation& c, const IncomeColumns& cols) {
+    c.SplitIncome(cols.employment[0], cols.employment[1], cols.employment[2], cols.employment[3]);
+    c.WriteField(cols.pensions[1], c.ReadField(cols.pensions[0]));
+    for (const auto& row : cols.otherSources)
+        c.SplitIncome(row[0], row[1], row[2], row[3]);
+    c.SumFields(cols.incomes, cols.totals[0]);
+    c.SumFields(cols.costs, cols.totals[1]);
+    c.SumFields(cols.profits, cols.totals[2]);
+    c.SumFields(cols.advances, cols.totals[3]);
+    c.WriteWholeNumber(cols.totals[3], c.Num(cols.totals[3]));
 }
 
 // One person's part E: the income with the children's, less exempt income, losses of earlier
@@ -88,77 +87,80 @@ struct PartE {
 const PartE kTaxpayerPartE = {"p80", "p125", "p129", "p131", "p133", "p135"};
 const PartE kSpousePartE = {"p123", "p126", "p130", "p132", "p134", "p136"};
 
-void incomeAfterContributions(const PartE& e, Pit36Message contributionsAboveIncome,
+void incomeAfterContributions(Calculation& c, const PartE& e, Pit36Message contributionsAboveIncome,
                               Pit36Message deductionsAboveIncome) {
-    const long double income = Num(e.income) + Num(e.children);
-    const long double deducted = Num(e.exempt) + Num(e.losses);
+    const long double income = c.Num(e.income) + c.Num(e.children);
+    const long double deducted = c.Num(e.exempt) + c.Num(e.losses);
     const long double room = income - deducted;
-    if (Exceeds(Num(e.contributions), room))
-        RegisterLimitMessage(contributionsAboveIncome, room);
-    WriteAmount(e.result, income - (deducted + Num(e.contributions)));
-    if (Exceeds(deducted + Num(e.contributions), income))
-        RegisterLimitMessage(deductionsAboveIncome, room);
+    if (Exceeds(c.Num(e.contributions), room))
+        c.RegisterLimitMessage(contributionsAboveIncome, room);
+    c.WriteAmount(e.result, income - (deducted + c.Num(e.contributions)));
+    if (Exceeds(deducted + c.Num(e.contributions), income))
+        c.RegisterLimitMessage(deductionsAboveIncome, room);
 }
 
 // An amount left at 0 passes, whatever its limit (even a negative one).
-void checkFilledAmount(const char* field, long double limit, Pit36Message message) {
-    const long double amount = Num(field);
+void checkFilledAmount(Calculation& c, const char* field, long double limit, Pit36Message message) {
+    const long double amount = c.Num(field);
     if (amount != 0 && Exceeds(amount, limit))
-        RegisterLimitMessage(message, limit);
+        c.RegisterLimitMessage(message, limit);
 }
 
-void checkDeductionsFromIncome(bool joint) {
-    if (Exceeds(Num("p137"), Num("p135")))
-        RegisterLimitMessage(PitOAboveIncome, Num("p135"));
-    if (joint && Exceeds(Num("p138"), Num("p136")))
-        RegisterLimitMessage(SpousePitOAboveIncome, Num("p136"));
+void checkDeductionsFromIncome(Calculation& c, bool joint) {
+    if (Exceeds(c.Num("p137"), c.Num("p135")))
+        c.RegisterLimitMessage(PitOAboveIncome, c.Num("p135"));
+    if (joint && Exceeds(c.Num("p138"), c.Num("p136")))
+        c.RegisterLimitMessage(SpousePitOAboveIncome, c.Num("p136"));
 
-    checkFilledAmount("p139", Num("p135") - (Num("p137") + (joint ? Num("p138") : 0)),
+    checkFilledAmount(c, "p139", c.Num("p135") - (c.Num("p137") + (joint ? c.Num("p138") : 0)),
                       joint ? JointHousingInterestAboveIncome : HousingInterestAboveIncome);
-    checkFilledAmount("p140", Num("p135") - (Num("p137") + Num("p139")), ReductionAboveIncome);
+    checkFilledAmount(c, "p140", c.Num("p135") - (c.Num("p137") + c.Num("p139")),
+                      ReductionAboveIncome);
     if (joint)
-        checkFilledAmount("p141", Num("p136") - (Num("p138") + Num("p139")),
+        checkFilledAmount(c, "p141", c.Num("p136") - (c.Num("p138") + c.Num("p139")),
                           SpouseReductionAboveIncome);
     // p143 is what the previous run left: it is recomputed only after these checks.
-    checkFilledAmount("p145", Num("p135") - (Num("p137") + Num("p139") + Num("p143")),
+    checkFilledAmount(c, "p145", c.Num("p135") - (c.Num("p137") + c.Num("p139") + c.Num("p143")),
                       ZoneIncomeAboveIncome);
     if (joint)
-        checkFilledAmount("p146", Num("p136") - (Num("p138") + Num("p139") + Num("p143")),
+        checkFilledAmount(c, "p146",
+                          c.Num("p136") - (c.Num("p138") + c.Num("p139") + c.Num("p143")),
                           SpouseZoneIncomeAboveIncome);
 
-    if (Exceeds(Num("p137") + Num("p140") + Num("p145"), Num("p135")))
-        RegisterMessage(PartFAboveIncome);
-    if (joint && Exceeds(Num("p138") + Num("p141") + Num("p146"), Num("p136")))
-        RegisterMessage(SpousePartFAboveIncome);
+    if (Exceeds(c.Num("p137") + c.Num("p140") + c.Num("p145"), c.Num("p135")))
+        c.RegisterMessage(PartFAboveIncome);
+    if (joint && Exceeds(c.Num("p138") + c.Num("p141") + c.Num("p146"), c.Num("p136")))
+        c.RegisterMessage(SpousePartFAboveIncome);
 }
 
-void writeNotBelowZero(const char* field, long double value) {
-    WriteAmount(field, IsNegative(value) ? 0 : value);
+void writeNotBelowZero(Calculation& c, const char* field, long double value) {
+    c.WriteAmount(field, IsNegative(value) ? 0 : value);
 }
 
 // p143, p144: wydatki mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
 // p159: dochód do opodatkowania.
-void incomeToBeTaxed() {
-    const long double income = Num("p135") + Num("p136");
+void incomeToBeTaxed(Calculation& c) {
+    const long double income = c.Num("p135") + c.Num("p136");
     const long double housingRoom =
-        income - (Num("p137") + Num("p138") + Num("p139") + Num("p140") + Num("p141"));
-    WriteAmount("p143", Exceeds(Num("p142"), housingRoom) ? housingRoom : Num("p142"));
-    WriteAmount("p144", Num("p142") - Num("p143"));
-    writeNotBelowZero("p159", income -
-                                  (Num("p137") + Num("p138") + Num("p139") + Num("p140") +
-                                   Num("p141") + Num("p143") + Num("p145") + Num("p146")) +
-                                  (Num("p149") + Num("p150")));
+        income - (c.Num("p137") + c.Num("p138") + c.Num("p139") + c.Num("p140") + c.Num("p141"));
+    c.WriteAmount("p143", Exceeds(c.Num("p142"), housingRoom) ? housingRoom : c.Num("p142"));
+    c.WriteAmount("p144", c.Num("p142") - c.Num("p143"));
+    writeNotBelowZero(c, "p159",
+                      income -
+                          (c.Num("p137") + c.Num("p138") + c.Num("p139") + c.Num("p140") +
+                           c.Num("p141") + c.Num("p143") + c.Num("p145") + c.Num("p146")) +
+                          (c.Num("p149") + c.Num("p150")));
 }
 
 // The tax of the base p162. Foreign income (p160, p161) stays out of the base but raises the
 // rate: the scale's average rate on the income with it, as a percentage rounded twice.
-long double taxOfBase(TaxMethod method) {
+long double taxOfBase(Calculation& c, TaxMethod method) {
     const bool halved = method != TaxMethod::Individual;
-    const long double base = Num("p162");
-    if (Num("p160") == 0 && Num("p161") == 0)
+    const long double base = c.Num("p162");
+    if (c.Num("p160") == 0 && c.Num("p161") == 0)
         return halved ? 2 * TaxByScale(base) : TaxByScale(base);
-    const long double withForeign =
-        halved ? (Num("p159") + Num("p160") + Num("p161")) / 2 : Num("p159") + Num("p160");
+    const long double withForeign = halved ? (c.Num("p159") + c.Num("p160") + c.Num("p161")) / 2
+                                           : c.Num("p159") + c.Num("p160");
     const long double rateBase = TextToNumber(FormatWholeNumber(withForeign), 0);
     // A rate base that rounds to nothing has no rate; the tax is then 0.
     if (rateBase == 0)
@@ -171,62 +173,62 @@ long double taxOfBase(TaxMethod method) {
 
 // p173, p174: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
 // p175: podatek po odliczeniach.
-void taxAfterDeductions() {
-    const long double deductions = Num("p168") + Num("p169") + Num("p170") + Num("p171");
-    const long double reliefRoom = Num("p167") - deductions;
-    WriteAmount("p173", Exceeds(Num("p172"), reliefRoom) ? reliefRoom : Num("p172"));
-    WriteAmount("p174", Num("p172") - Num("p173"));
-    if (Exceeds(deductions, Num("p167")))
-        RegisterMessage(PartIAboveTax);
-    WriteAmount("p175", Num("p167") - (deductions + Num("p173")));
+void taxAfterDeductions(Calculation& c) {
+    const long double deductions = c.Num("p168") + c.Num("p169") + c.Num("p170") + c.Num("p171");
+    const long double reliefRoom = c.Num("p167") - deductions;
+    c.WriteAmount("p173", Exceeds(c.Num("p172"), reliefRoom) ? reliefRoom : c.Num("p172"));
+    c.WriteAmount("p174", c.Num("p172") - c.Num("p173"));
+    if (Exceeds(deductions, c.Num("p167")))
+        c.RegisterMessage(PartIAboveTax);
+    c.WriteAmount("p175", c.Num("p167") - (deductions + c.Num("p173")));
 }
 
 } // namespace
 
-void RecalculatePIT36() {
-    const TaxMethod method = OpenScaleReturn(kShared);
+void RecalculatePIT36(Calculation& c) {
+    const TaxMethod method = OpenScaleReturn(c, kShared);
     const bool joint = IsJointTaxation(method);
 
-    incomeRowsAndTotals(kTaxpayer);
+    incomeRowsAndTotals(c, kTaxpayer);
     if (joint) {
-        incomeRowsAndTotals(kSpouse);
+        incomeRowsAndTotals(c, kSpouse);
     } else {
-        ClearFields(Pit36SpouseFields(), "");
-        ClearFields(Pit36SpouseStatements(), "[  ]");
+        c.ClearFields(Pit36SpouseFields(), "");
+        c.ClearFields(Pit36SpouseStatements(), "[  ]");
     }
 
-    incomeAfterContributions(kTaxpayerPartE, ContributionsAboveIncome, DeductionsAboveIncome);
+    incomeAfterContributions(c, kTaxpayerPartE, ContributionsAboveIncome, DeductionsAboveIncome);
     if (joint)
-        incomeAfterContributions(kSpousePartE, SpouseContributionsAboveIncome,
+        incomeAfterContributions(c, kSpousePartE, SpouseContributionsAboveIncome,
                                  SpouseDeductionsAboveIncome);
-    checkDeductionsFromIncome(joint);
-    incomeToBeTaxed();
+    checkDeductionsFromIncome(c, joint);
+    incomeToBeTaxed(c);
 
     // p162: podstawa obliczenia podatku; p163: podatek według skali; p167: podatek.
-    WriteWholeNumber("p162", method == TaxMethod::Individual ? Num("p159") : Num("p159") / 2);
-    WriteRoundedTwice("p163", taxOfBase(method));
-    writeNotBelowZero("p167", (Num("p163") + Num("p164")) - (Num("p165") + Num("p166")));
+    c.WriteWholeNumber("p162", method == TaxMethod::Individual ? c.Num("p159") : c.Num("p159") / 2);
+    c.WriteRoundedTwice("p163", taxOfBase(c, method));
+    writeNotBelowZero(c, "p167", (c.Num("p163") + c.Num("p164")) - (c.Num("p165") + c.Num("p166")));
 
-    CheckDeductionsFromTax({"p167", {"p168", "p169"}, {"p170", "p171"}}, kShared, joint);
-    taxAfterDeductions();
+    CheckDeductionsFromTax(c, {"p167", {"p168", "p169"}, {"p170", "p171"}}, kShared, joint);
+    taxAfterDeductions(c);
     // p178: podatek należny.
-    WriteWholeZloty("p178", Num("p175") + Num("p176") + Num("p177"));
+    c.WriteWholeZloty("p178", c.Num("p175") + c.Num("p176") + c.Num("p177"));
 
-    const PublicBenefit onePercent = ApplyPublicBenefitRule(Num("p178"), Num("p179"));
-    WriteAmount("p179", onePercent.claim);
+    const PublicBenefit onePercent = ApplyPublicBenefitRule(c.Num("p178"), c.Num("p179"));
+    c.WriteAmount("p179", onePercent.claim);
     if (onePercent.exceeded)
-        RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
+        c.RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
     // p180: podatek należny po odliczeniu 1 %.
-    writeNotBelowZero("p180", Num("p178") - Num("p179"));
+    writeNotBelowZero(c, "p180", c.Num("p178") - c.Num("p179"));
 
     // p181: suma zaliczek; p182, p183: różnica między podatkiem a zaliczkami, nadwyżka zaliczek;
     // p189, p190: kwota do zapłaty, nadpłata.
-    WriteAmount("p181", Num("p81") + Num("p124") + Num("p127") + Num("p128"));
-    SplitDifference("p182", "p183", Num("p180") - Num("p181"), WriteAmount);
-    SplitDifference("p189", "p190",
-                    (Num("p180") + Num("p185") + Num("p186")) -
-                        (Num("p184") + Num("p187") + Num("p188")),
-                    WriteAmount);
+    c.WriteAmount("p181", c.Num("p81") + c.Num("p124") + c.Num("p127") + c.Num("p128"));
+    SplitDifference(c, "p182", "p183", c.Num("p180") - c.Num("p181"), &Calculation::WriteAmount);
+    SplitDifference(c, "p189", "p190",
+                    (c.Num("p180") + c.Num("p185") + c.Num("p186")) -
+                        (c.Num("p184") + c.Num("p187") + c.Num("p188")),
+                    &Calculation::WriteAmount);
 
-    WriteAttachmentCounts();
+    c.WriteAttachmentCounts();
 }

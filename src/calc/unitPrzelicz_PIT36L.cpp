@@ -1,11 +1,10 @@
 #include "calc/unitPrzelicz_PIT36L.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/SplitDifference.h"
-#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
-#include "session/InstanceList.h"
+#include "fields/InstanceList.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
@@ -30,104 +29,104 @@ bool isBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
 }
 
-void checkShare(const char* share, Pit36LMessage message) {
-    if (Exceeds(Num(share), 100))
-        RegisterMessage(message);
+void checkShare(Calculation& c, const char* share, Pit36LMessage message) {
+    if (Exceeds(c.Num(share), 100))
+        c.RegisterMessage(message);
 }
 
-void partD(bool pitZ) {
+void partD(Calculation& c, bool pitZ) {
     if (pitZ) {
         for (const auto& [field, source] : kPartDFromPitZ)
-            WriteAmount(field, ReadFieldNumber(source, "0", kPitZ));
+            c.WriteAmount(field, c.ReadFieldNumber(source, "0", kPitZ));
         return;
     }
-    WriteAmount("p22", Num("p98"));
-    WriteAmount("p23", Num("p99"));
-    WriteAmount("p24", Num("p100"));
-    WriteAmount("p25", Num("p101"));
+    c.WriteAmount("p22", c.Num("p98"));
+    c.WriteAmount("p23", c.Num("p99"));
+    c.WriteAmount("p24", c.Num("p100"));
+    c.WriteAmount("p25", c.Num("p101"));
 }
 
-void checkDonationStatement(bool pitZ) {
-    if (Ticked("p20a") && !pitZ)
-        RegisterMessage(PitZMissing);
-    if (!Ticked("p20a") && pitZ)
-        RegisterMessage(DonationsNotTicked);
+void checkDonationStatement(Calculation& c, bool pitZ) {
+    if (c.Ticked("p20a") && !pitZ)
+        c.RegisterMessage(PitZMissing);
+    if (!c.Ticked("p20a") && pitZ)
+        c.RegisterMessage(DonationsNotTicked);
 }
 
 } // namespace
 
-void ShareRow(std::string_view share, std::string_view income, std::string_view incomePart,
-              std::string_view costs, std::string_view costPart, std::string_view profit,
-              std::string_view profitPart) {
-    const long double s = Num(share) / 100;
-    WriteRoundedTwice(incomePart, Num(income) * s);
-    WriteRoundedTwice(costPart, Num(costs) * s);
-    WriteRoundedTwice(profit, Num(income) - Num(costs));
-    WriteRoundedTwice(profitPart, Num(incomePart) - Num(costPart));
+void ShareRow(Calculation& c, std::string_view share, std::string_view income,
+              std::string_view incomePart, std::string_view costs, std::string_view costPart,
+              std::string_view profit, std::string_view profitPart) {
+    const long double s = c.Num(share) / 100;
+    c.WriteRoundedTwice(incomePart, c.Num(income) * s);
+    c.WriteRoundedTwice(costPart, c.Num(costs) * s);
+    c.WriteRoundedTwice(profit, c.Num(income) - c.Num(costs));
+    c.WriteRoundedTwice(profitPart, c.Num(incomePart) - c.Num(costPart));
 }
 
-PartnershipSums SumPartnershipAttachments() {
+PartnershipSums SumPartnershipAttachments(Calculation& c) {
     PartnershipSums sums;
-    const std::string taxNumber = ReadField("p1", "", kDeclaration);
+    const std::string taxNumber = c.ReadField("p1", "", kDeclaration);
     if (isBlank(taxNumber))
         return sums;
-    for (const auto& section : ListInstances("PITBa")) {
-        if (ReadField("p1", "", section) != taxNumber)
+    for (const auto& section : c.ListInstances("PITBa")) {
+        if (c.ReadField("p1", "", section) != taxNumber)
             continue;
-        sums.income += SumFieldsInSection(kAttachmentIncomes, section);
-        sums.costs += SumFieldsInSection(kAttachmentCosts, section);
+        sums.income += c.SumFieldsInSection(kAttachmentIncomes, section);
+        sums.costs += c.SumFieldsInSection(kAttachmentCosts, section);
     }
     return sums;
 }
 
-void RecalculatePIT36L() {
-    const bool pitZ = SectionExists(kPitZ);
-    const PartnershipSums attachments = SumPartnershipAttachments();
+void RecalculatePIT36L(Calculation& c) {
+    const bool pitZ = c.SectionExists(kPitZ);
+    const PartnershipSums attachments = SumPartnershipAttachments(c);
 
-    WriteAmount("p58", Num("p56") - Num("p57"));
-    WriteAmount("p64", Num("p62") - Num("p63"));
-    checkShare("p66", FirstShareAbove100);
-    checkShare("p77", SecondShareAbove100);
-    ShareRow("p66", "p70", "p71", "p72", "p73", "p74", "p75");
-    ShareRow("p77", "p81", "p82", "p83", "p84", "p85", "p86");
-    checkShare("p88", ThirdShareAbove100);
-    ShareRow("p88", "p92", "p93", "p94", "p95", "p96", "p97");
+    c.WriteAmount("p58", c.Num("p56") - c.Num("p57"));
+    c.WriteAmount("p64", c.Num("p62") - c.Num("p63"));
+    checkShare(c, "p66", FirstShareAbove100);
+    checkShare(c, "p77", SecondShareAbove100);
+    ShareRow(c, "p66", "p70", "p71", "p72", "p73", "p74", "p75");
+    ShareRow(c, "p77", "p81", "p82", "p83", "p84", "p85", "p86");
+    checkShare(c, "p88", ThirdShareAbove100);
+    ShareRow(c, "p88", "p92", "p93", "p94", "p95", "p96", "p97");
 
-    WriteAmount("p98", Num("p56") + Num("p62") + Num("p71") + Num("p82") + Num("p93") +
-                           attachments.income);
-    WriteAmount("p99",
-                Num("p57") + Num("p63") + Num("p73") + Num("p84") + Num("p95") + attachments.costs);
-    SplitIncome("p98", "p99", "p100", "p101");
-    partD(pitZ);
+    c.WriteAmount("p98", c.Num("p56") + c.Num("p62") + c.Num("p71") + c.Num("p82") + c.Num("p93") +
+                             attachments.income);
+    c.WriteAmount("p99", c.Num("p57") + c.Num("p63") + c.Num("p73") + c.Num("p84") + c.Num("p95") +
+                             attachments.costs);
+    c.SplitIncome("p98", "p99", "p100", "p101");
+    partD(c, pitZ);
 
-    if (!Ticked("p6a") && !Ticked("p6b"))
-        RegisterMessage(PurposeMissing);
-    checkDonationStatement(pitZ);
+    if (!c.Ticked("p6a") && !c.Ticked("p6b"))
+        c.RegisterMessage(PurposeMissing);
+    checkDonationStatement(c, pitZ);
 
-    if (Exceeds(Num("p27") + Num("p28"), Num("p24")))
-        RegisterMessage(DeductionsAboveIncome);
+    if (Exceeds(c.Num("p27") + c.Num("p28"), c.Num("p24")))
+        c.RegisterMessage(DeductionsAboveIncome);
     // p29: dochód po odliczeniu strat i składek; p33: strata po doliczeniu; p34: dochód do
     // opodatkowania; p35: podstawa obliczenia podatku; p36: podatek od podstawy.
-    WriteAmount("p29", Num("p24") - (Num("p27") + Num("p28")));
-    PositiveDifference("p25", "p32", "p33");
-    WriteAmount("p34", Num("p29") + Num("p31"));
-    WriteField("p35", FormatWholeZlotyOnce(Num("p34")));
-    WriteRoundedTwice("p36", Num("p35") * kFlatRate);
+    c.WriteAmount("p29", c.Num("p24") - (c.Num("p27") + c.Num("p28")));
+    c.PositiveDifference("p25", "p32", "p33");
+    c.WriteAmount("p34", c.Num("p29") + c.Num("p31"));
+    c.WriteField("p35", FormatWholeZlotyOnce(c.Num("p34")));
+    c.WriteRoundedTwice("p36", c.Num("p35") * kFlatRate);
 
     // p39: podatek; p41: podatek po odliczeniu składki; p43: podatek należny.
-    const long double tax = (Num("p36") + Num("p37")) - Num("p38");
-    WriteAmount("p39", IsNegative(tax) ? 0 : tax);
-    if (Exceeds(Num("p40"), Num("p39")))
-        RegisterLimitMessage(HealthAboveTax, Num("p39"));
-    WriteAmount("p41", Num("p39") - Num("p40"));
-    WriteWholeZloty("p43", TextToNumber(FormatRounded("%.2f", Num("p41") + Num("p42")), 0));
+    const long double tax = (c.Num("p36") + c.Num("p37")) - c.Num("p38");
+    c.WriteAmount("p39", IsNegative(tax) ? 0 : tax);
+    if (Exceeds(c.Num("p40"), c.Num("p39")))
+        c.RegisterLimitMessage(HealthAboveTax, c.Num("p39"));
+    c.WriteAmount("p41", c.Num("p39") - c.Num("p40"));
+    c.WriteWholeZloty("p43", TextToNumber(FormatRounded("%.2f", c.Num("p41") + c.Num("p42")), 0));
 
     // p44: suma należnych zaliczek; p45, p46: różnica między podatkiem a zaliczkami, nadwyżka
     // zaliczek; p50, p51: kwota do zapłaty, nadpłata.
-    WriteAmount("p44", Num("p26"));
-    SplitDifference("p45", "p46", Num("p43") - Num("p44"), WriteRoundedTwice);
-    SplitDifference("p50", "p51", (Num("p43") + Num("p48")) - (Num("p47") + Num("p49")),
-                    WriteRoundedTwice);
+    c.WriteAmount("p44", c.Num("p26"));
+    SplitDifference(c, "p45", "p46", c.Num("p43") - c.Num("p44"), &Calculation::WriteRoundedTwice);
+    SplitDifference(c, "p50", "p51", (c.Num("p43") + c.Num("p48")) - (c.Num("p47") + c.Num("p49")),
+                    &Calculation::WriteRoundedTwice);
 
-    WriteAttachmentCounts();
+    c.WriteAttachmentCounts();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+class Calculation;
+
 #include <string>
 #include <string_view>
 
 // PIT-36L: business income taxed at the flat rate of 19 %, with shares in partnerships and the
 // amounts of the PIT/B and PIT/Z attachments.
-void RecalculatePIT36L();
+void RecalculatePIT36L(Calculation& c);
 
 // One partnership of part L: with s = share / 100, the taxpayer's income part = income x s, cost
 // part = costs x s, the partnership's profit = income - costs and the taxpayer's profit part =

@@ -1,11 +1,10 @@
 #include "calc/unitPrzelicz_PIT37.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/PublicBenefit.h"
 #include "calc/ScaleReturnSteps.h"
 #include "calc/SpouseFields.h"
-#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "fields/TaxScale.h"
 #include "fields/Taxation.h"
@@ -37,96 +36,100 @@ const IncomeColumns kSpouse = {{"p60", "p61", "p62", "p63"},       {"p65", "p66"
                                {"p78", "p79", "p80", "p81"},       {"p83", "p84", "p85", "p86"},
                                {"p64", "p67", "p72", "p77", "p82"}};
 
-void incomeRowsAndTotals(const IncomeColumns& c) {
-    SplitIncome(c.employment[0], c.employment[1], c.employment[2], c.employment[3]);
-    WriteAmount(c.pensions[1], Num(c.pensions[0]));
-    for (const auto* row : {&c.activity, &c.rights, &c.other})
-        SplitIncome((*row)[0], (*row)[1], (*row)[2], (*row)[3]);
-    SumFields({c.employment[0], c.pensions[0], c.activity[0], c.rights[0], c.other[0]},
-              c.totals[0]);
-    SumFields({c.employment[1], c.activity[1], c.rights[1], c.other[1]}, c.totals[1]);
-    SumFields({c.employment[2], c.pensions[1], c.activity[2], c.rights[2], c.other[2]},
-              c.totals[2]);
-    SumFields(c.advances, c.totals[3]);
-    WriteWholeNumber(c.totals[3], Num(c.totals[3]));
+void incomeRowsAndTotals(Calculation& c, const IncomeColumns& cols) {
+    c.SplitIncome(cols.employment[0], cols.employment[1], cols.employment[2], cols.employment[3]);
+    c.WriteAmount(cols.pensions[1], c.Num(cols.pensions[0]));
+    for (const auto* row : {&cols.activity, &cols.rights, &cols.other})
+        c.SplitIncome((*row)[0], (*row)[1], (*row)[2], (*row)[3]);
+    c.SumFields(
+        {cols.employment[0], cols.pensions[0], cols.activity[0], cols.rights[0], cols.other[0]},
+        cols.totals[0]);
+    c.SumFields({cols.employment[1], cols.activity[1], cols.rights[1], cols.other[1]},
+                cols.totals[1]);
+    c.SumFields(
+        {cols.employment[2], cols.pensions[1], cols.activity[2], cols.rights[2], cols.other[2]},
+        cols.totals[2]);
+    c.SumFields(cols.advances, cols.totals[3]);
+    c.WriteWholeNumber(cols.totals[3], c.Num(cols.totals[3]));
 }
 
 } // namespace
 
-void RecalculatePIT37() {
-    const TaxMethod method = OpenScaleReturn(kShared);
+void RecalculatePIT37(Calculation& c) {
+    const TaxMethod method = OpenScaleReturn(c, kShared);
     const bool joint = IsJointTaxation(method);
 
-    incomeRowsAndTotals(kTaxpayer);
-    if (Exceeds(Num("p87"), Num("p58")))
-        RegisterLimitMessage(ContributionsAboveIncome, Num("p58"));
+    incomeRowsAndTotals(c, kTaxpayer);
+    if (Exceeds(c.Num("p87"), c.Num("p58")))
+        c.RegisterLimitMessage(ContributionsAboveIncome, c.Num("p58"));
 
     if (!joint) {
-        ClearFields(Pit37SpouseEntries(), "");
-        ClearFields(Pit37SpouseResults(), "");
+        c.ClearFields(Pit37SpouseEntries(), "");
+        c.ClearFields(Pit37SpouseResults(), "");
     } else {
-        incomeRowsAndTotals(kSpouse);
-        if (Exceeds(Num("p88"), Num("p85")))
-            RegisterLimitMessage(SpouseContributionsAboveIncome, Num("p85"));
+        incomeRowsAndTotals(c, kSpouse);
+        if (Exceeds(c.Num("p88"), c.Num("p85")))
+            c.RegisterLimitMessage(SpouseContributionsAboveIncome, c.Num("p85"));
     }
 
     // p89, p90: dochód po odliczeniu składek.
-    WriteAmount("p89", Num("p58") - Num("p87"));
+    c.WriteAmount("p89", c.Num("p58") - c.Num("p87"));
     if (joint)
-        WriteAmount("p90", Num("p85") - Num("p88"));
+        c.WriteAmount("p90", c.Num("p85") - c.Num("p88"));
 
-    if (Exceeds(Num("p91"), Num("p89")))
-        RegisterLimitMessage(PitOAboveIncome, Num("p89"));
-    if (joint && Exceeds(Num("p92"), Num("p90")))
-        RegisterLimitMessage(SpousePitOAboveIncome, Num("p90"));
+    if (Exceeds(c.Num("p91"), c.Num("p89")))
+        c.RegisterLimitMessage(PitOAboveIncome, c.Num("p89"));
+    if (joint && Exceeds(c.Num("p92"), c.Num("p90")))
+        c.RegisterLimitMessage(SpousePitOAboveIncome, c.Num("p90"));
 
-    const long double income = Num("p89") + Num("p90");
-    const long double afterPitO = income - (Num("p91") + Num("p92"));
-    if (Exceeds(Num("p93"), afterPitO))
-        RegisterLimitMessage(HousingInterestAboveIncome, afterPitO);
+    const long double income = c.Num("p89") + c.Num("p90");
+    const long double afterPitO = income - (c.Num("p91") + c.Num("p92"));
+    if (Exceeds(c.Num("p93"), afterPitO))
+        c.RegisterLimitMessage(HousingInterestAboveIncome, afterPitO);
 
     // p95, p96: wydatki mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
     // p97: dochód po odliczeniach.
-    const long double housingRoom = income - (Num("p91") + Num("p92") + Num("p93"));
-    WriteAmount("p95", Exceeds(Num("p94"), housingRoom) ? housingRoom : Num("p94"));
-    WriteAmount("p96", Num("p94") - Num("p95"));
-    WriteAmount("p97", income - (Num("p91") + Num("p92") + Num("p93") + Num("p95")));
+    const long double housingRoom = income - (c.Num("p91") + c.Num("p92") + c.Num("p93"));
+    c.WriteAmount("p95", Exceeds(c.Num("p94"), housingRoom) ? housingRoom : c.Num("p94"));
+    c.WriteAmount("p96", c.Num("p94") - c.Num("p95"));
+    c.WriteAmount("p97", income - (c.Num("p91") + c.Num("p92") + c.Num("p93") + c.Num("p95")));
 
     // p98: podstawa obliczenia podatku; p99: podatek według skali; p101: podatek.
-    WriteWholeNumber("p98", method == TaxMethod::Individual ? Num("p97") : Num("p97") / 2);
-    const long double scaleTax = TaxByScale(Num("p98"));
-    WriteRoundedTwice("p99", method == TaxMethod::Individual ? scaleTax : 2 * scaleTax);
-    WriteAmount("p101", Num("p99") + Num("p100"));
+    c.WriteWholeNumber("p98", method == TaxMethod::Individual ? c.Num("p97") : c.Num("p97") / 2);
+    const long double scaleTax = TaxByScale(c.Num("p98"));
+    c.WriteRoundedTwice("p99", method == TaxMethod::Individual ? scaleTax : 2 * scaleTax);
+    c.WriteAmount("p101", c.Num("p99") + c.Num("p100"));
 
-    CheckDeductionsFromTax({"p101", {"p102", "p103"}, {"p104", "p105"}}, kShared, joint);
+    CheckDeductionsFromTax(c, {"p101", {"p102", "p103"}, {"p104", "p105"}}, kShared, joint);
     // p106: podatek po odliczeniach.
-    WriteAmount("p106", Num("p101") - (Num("p102") + Num("p103") + Num("p104") + Num("p105")));
+    c.WriteAmount("p106",
+                  c.Num("p101") - (c.Num("p102") + c.Num("p103") + c.Num("p104") + c.Num("p105")));
 
     // p108, p109: ulgi mieszkaniowe odliczane w roku podatkowym, pozostające do odliczenia;
     // p110: podatek należny.
-    WriteAmount("p108", Exceeds(Num("p107"), Num("p106")) ? Num("p106") : Num("p107"));
-    WriteAmount("p109", Num("p107") - Num("p108"));
-    WriteWholeZloty("p110", Num("p106") - Num("p108"));
+    c.WriteAmount("p108", Exceeds(c.Num("p107"), c.Num("p106")) ? c.Num("p106") : c.Num("p107"));
+    c.WriteAmount("p109", c.Num("p107") - c.Num("p108"));
+    c.WriteWholeZloty("p110", c.Num("p106") - c.Num("p108"));
 
-    const PublicBenefit onePercent = ApplyPublicBenefitRule(Num("p110"), Num("p111"));
-    WriteRoundedTwice("p111", onePercent.claim);
+    const PublicBenefit onePercent = ApplyPublicBenefitRule(c.Num("p110"), c.Num("p111"));
+    c.WriteRoundedTwice("p111", onePercent.claim);
     if (onePercent.exceeded)
-        RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
+        c.RegisterLimitMessage(OnePercentAboveLimit, onePercent.limit);
 
     // p112: podatek należny po odliczeniu 1 %; p113: suma zaliczek pobranych przez płatników.
-    const long double taxDue = Num("p110") - Num("p111");
-    WriteRoundedTwice("p112", IsNegative(taxDue) ? 0 : taxDue);
-    WriteRoundedTwice("p113", Num("p59") + Num("p86"));
+    const long double taxDue = c.Num("p110") - c.Num("p111");
+    c.WriteRoundedTwice("p112", IsNegative(taxDue) ? 0 : taxDue);
+    c.WriteRoundedTwice("p113", c.Num("p59") + c.Num("p86"));
 
     // p114: różnica między podatkiem należnym a zaliczkami; p115: nadpłata.
-    const long double balance = Num("p112") - Num("p113");
+    const long double balance = c.Num("p112") - c.Num("p113");
     if (!IsNegative(balance)) {
-        WriteAmount("p114", balance);
-        WriteField("p115", "0,00");
+        c.WriteAmount("p114", balance);
+        c.WriteField("p115", "0,00");
     } else {
-        WriteField("p114", "0,00");
-        WriteAmount("p115", -balance);
+        c.WriteField("p114", "0,00");
+        c.WriteAmount("p115", -balance);
     }
 
-    WriteAttachmentCounts();
+    c.WriteAttachmentCounts();
 }

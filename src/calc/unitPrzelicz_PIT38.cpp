@@ -1,9 +1,8 @@
 #include "calc/unitPrzelicz_PIT38.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/SplitDifference.h"
-#include "fields/AttachmentCounts.h"
 #include "fields/FieldHelpers.h"
 #include "text/NumberText.h"
 
@@ -13,33 +12,33 @@ using enum Pit38Message;
 
 } // namespace
 
-void RecalculatePIT38() {
-    if (!Ticked("p6a") && !Ticked("p6b"))
-        RegisterMessage(PurposeMissing);
+void RecalculatePIT38(Calculation& c) {
+    if (!c.Ticked("p6a") && !c.Ticked("p6b"))
+        c.RegisterMessage(PurposeMissing);
 
-    WriteRoundedTwice("p23", Num("p19") + Num("p21"));
-    WriteRoundedTwice("p24", Num("p20") + Num("p22"));
-    SplitDifference("p25", "p26", Num("p23") - Num("p24"), WriteRoundedTwice);
+    c.WriteRoundedTwice("p23", c.Num("p19") + c.Num("p21"));
+    c.WriteRoundedTwice("p24", c.Num("p20") + c.Num("p22"));
+    SplitDifference(c, "p25", "p26", c.Num("p23") - c.Num("p24"), &Calculation::WriteRoundedTwice);
 
-    if (Exceeds(Num("p27"), Num("p25")))
-        RegisterLimitMessage(LossesAboveIncome, Num("p25"));
+    if (Exceeds(c.Num("p27"), c.Num("p25")))
+        c.RegisterLimitMessage(LossesAboveIncome, c.Num("p25"));
     // p28: podstawa obliczenia podatku; p30: podatek od dochodów z art.30b.
-    WriteField("p28", FormatWholeZlotyOnce(NotBelowZero(Num("p25") - Num("p27"))));
-    WriteRoundedTwice("p30", Num("p28") * (Num("p29") / 100));
+    c.WriteField("p28", FormatWholeZlotyOnce(NotBelowZero(c.Num("p25") - c.Num("p27"))));
+    c.WriteRoundedTwice("p30", c.Num("p28") * (c.Num("p29") / 100));
 
     // p33: podatek należny; p34: nadwyżka podatku zapłaconego za granicą.
-    const long double taxDue = Num("p30") - (Num("p31") + Num("p32"));
+    const long double taxDue = c.Num("p30") - (c.Num("p31") + c.Num("p32"));
     if (Exceeds(taxDue, 0)) {
-        WriteField("p33", FormatWholeZlotyOnce(taxDue));
-        WriteField("p34", "0,00");
+        c.WriteField("p33", FormatWholeZlotyOnce(taxDue));
+        c.WriteField("p34", "0,00");
     } else {
-        WriteField("p33", "0,00");
-        WriteRoundedTwice("p34", -taxDue);
+        c.WriteField("p33", "0,00");
+        c.WriteRoundedTwice("p34", -taxDue);
     }
 
     // p37, p38: kwota do zapłaty, nadpłata.
-    SplitDifference("p37", "p38", (Num("p33") + Num("p35")) - (Num("p34") + Num("p36")),
-                    WriteRoundedTwice);
+    SplitDifference(c, "p37", "p38", (c.Num("p33") + c.Num("p35")) - (c.Num("p34") + c.Num("p36")),
+                    &Calculation::WriteRoundedTwice);
 
-    WriteAttachmentCounts();
+    c.WriteAttachmentCounts();
 }

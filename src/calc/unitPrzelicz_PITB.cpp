@@ -1,10 +1,10 @@
 #include "calc/unitPrzelicz_PITB.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
 #include "fields/Taxation.h"
-#include "session/InstanceList.h"
 #include "text/NumberText.h"
 
 #include <vector>
@@ -34,12 +34,12 @@ const std::vector<std::string> kPartD = {"p52", "p53", "p54", "p55"};
 const std::vector<std::string> kIncomes = {"p10", "p16", "p25", "p36", "p47"};
 const std::vector<std::string> kCosts = {"p11", "p17", "p27", "p38", "p49"};
 
-void partnershipShares(const Partnership& p) {
-    const long double share = Num(p.share) / 100;
-    WriteRoundedTwice(p.incomeShare, Num(p.income) * share);
-    WriteRoundedTwice(p.costsShare, Num(p.costs) * share);
-    WriteRoundedTwice(p.result, Num(p.income) - Num(p.costs));
-    WriteRoundedTwice(p.resultShare, Num(p.incomeShare) - Num(p.costsShare));
+void partnershipShares(Calculation& c, const Partnership& p) {
+    const long double share = c.Num(p.share) / 100;
+    c.WriteRoundedTwice(p.incomeShare, c.Num(p.income) * share);
+    c.WriteRoundedTwice(p.costsShare, c.Num(p.costs) * share);
+    c.WriteRoundedTwice(p.result, c.Num(p.income) - c.Num(p.costs));
+    c.WriteRoundedTwice(p.resultShare, c.Num(p.incomeShare) - c.Num(p.costsShare));
 }
 
 // The identifiers of the taxpayer and the spouse whose attachments part D totals. With PIT-36
@@ -49,10 +49,10 @@ struct Owners {
     std::string spouse; // empty when there is none to total for
 };
 
-Owners ownersOf(int declaration) {
+Owners ownersOf(Calculation& c, int declaration) {
     if (declaration != FormIndex(Form::PIT36))
-        return {ReadField("p1"), ""};
-    Owners owners{ReadField("p1", "", "PIT36a"), ReadField("p2", "", "PIT36a")};
+        return {c.ReadField("p1"), ""};
+    Owners owners{c.ReadField("p1", "", "PIT36a"), c.ReadField("p2", "", "PIT36a")};
     if (owners.spouse == owners.taxpayer)
         owners.spouse.clear();
     return owners;
@@ -64,61 +64,61 @@ struct PersonTotals {
     long double income = 0;
     long double costs = 0;
 
-    void add(const std::string& section) {
+    void add(const Calculation& c, const std::string& section) {
         target = section;
-        income += SumFieldsInSection(kIncomes, section);
-        costs += SumFieldsInSection(kCosts, section);
+        income += c.SumFieldsInSection(kIncomes, section);
+        costs += c.SumFieldsInSection(kCosts, section);
     }
 
-    void write() const {
+    void write(Calculation& c) const {
         if (target.empty())
             return;
-        WriteField("p52", FormatAmount(income), target);
-        WriteField("p53", FormatAmount(costs), target);
+        c.WriteField("p52", FormatAmount(income), target);
+        c.WriteField("p53", FormatAmount(costs), target);
         const bool profit = Exceeds(income, costs);
-        WriteField("p54", profit ? FormatAmount(income - costs) : "0,00", target);
-        WriteField("p55", profit ? "0,00" : FormatAmount(costs - income), target);
+        c.WriteField("p54", profit ? FormatAmount(income - costs) : "0,00", target);
+        c.WriteField("p55", profit ? "0,00" : FormatAmount(costs - income), target);
     }
 };
 
-void partDTotals(int declaration, const Owners& owners) {
+void partDTotals(Calculation& c, int declaration, const Owners& owners) {
     PersonTotals taxpayer;
     PersonTotals spouse;
-    for (const auto& instance : ListInstances("PITBa")) {
+    for (const auto& instance : c.ListInstances("PITBa")) {
         for (const auto& field : kPartD)
-            WriteField(field, "", instance);
-        const std::string owner = ReadField("p1", "", instance);
+            c.WriteField(field, "", instance);
+        const std::string owner = c.ReadField("p1", "", instance);
         if (declaration == FormIndex(Form::PIT36L) || owner.empty())
             continue;
         if (owner == owners.taxpayer)
-            taxpayer.add(instance);
+            taxpayer.add(c, instance);
         else if (owner == owners.spouse)
-            spouse.add(instance);
+            spouse.add(c, instance);
     }
-    taxpayer.write();
-    spouse.write();
+    taxpayer.write(c);
+    spouse.write(c);
 }
 
 } // namespace
 
-void RecalculatePITB() {
+void RecalculatePITB(Calculation& c) {
     const int declaration = DeclarationIndex();
 
-    WriteAmount("p12", Num("p10") - Num("p11"));
-    WriteAmount("p18", Num("p16") - Num("p17"));
+    c.WriteAmount("p12", c.Num("p10") - c.Num("p11"));
+    c.WriteAmount("p18", c.Num("p16") - c.Num("p17"));
 
     for (const auto& partnership : kPartnerships)
-        if (Exceeds(Num(partnership.share), 100))
-            RegisterMessage(partnership.shareAbove100);
+        if (Exceeds(c.Num(partnership.share), 100))
+            c.RegisterMessage(partnership.shareAbove100);
     for (const auto& partnership : kPartnerships)
-        partnershipShares(partnership);
+        partnershipShares(c, partnership);
 
-    const Owners owners = ownersOf(declaration);
-    const std::string own = ReadField("p1");
+    const Owners owners = ownersOf(c, declaration);
+    const std::string own = c.ReadField("p1");
     if (own.empty())
-        RegisterMessage(TaxNumberMissing);
+        c.RegisterMessage(TaxNumberMissing);
     else if (own != owners.taxpayer && own != owners.spouse)
-        RegisterMessage(TaxNumberOfNoFiler);
+        c.RegisterMessage(TaxNumberOfNoFiler);
 
-    partDTotals(declaration, owners);
+    partDTotals(c, declaration, owners);
 }

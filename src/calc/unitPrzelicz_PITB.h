@@ -1,4 +1,6 @@
 #pragma once
 
+class Calculation;
+
 // PIT/B: income from business and partnerships; part D totals every PIT/B of one person.
-void RecalculatePITB();
+void RecalculatePITB(Calculation& c);

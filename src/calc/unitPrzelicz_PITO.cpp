@@ -1,13 +1,13 @@
 #include "calc/unitPrzelicz_PITO.h"
 
 #include "calc/CalcSteps.h"
-#include "calc/MessageList.h"
+#include "calc/Calculation.h"
 #include "calc/PositionRange.h"
 #include "calc/SpouseFields.h"
 #include "calc/WholeGrosze.h"
 #include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
 #include "fields/Taxation.h"
-#include "session/InstanceList.h"
 #include "session/ProgramState.h"
 #include "text/NumberText.h"
 
@@ -61,10 +61,10 @@ const DeclarationLimit* ruleFor(int declaration, std::span<const DeclarationLimi
 }
 
 // Parts B and C belong to the attachment numbered 1 only.
-void clearPartsBAndC() {
-    ClearFields(PositionRange(11, 25), "");
-    ClearFields(PositionRange(28, 34), "");
-    ClearFields({"p26", "p27", "p35", "p36"}, "");
+void clearPartsBAndC(Calculation& c) {
+    c.ClearFields(PositionRange(11, 25), "");
+    c.ClearFields(PositionRange(28, 34), "");
+    c.ClearFields({"p26", "p27", "p35", "p36"}, "");
 }
 
 struct PartDTotals {
@@ -73,85 +73,85 @@ struct PartDTotals {
 };
 
 // The donations listed in part D of every PIT/O of the set.
-PartDTotals partDTotals() {
+PartDTotals partDTotals(Calculation& c) {
     PartDTotals totals;
-    for (const auto& instance : ListInstances("PITOa")) {
-        totals.taxpayer += SumFieldsInSection({"p48", "p61"}, instance);
-        totals.spouse += SumFieldsInSection({"p49", "p62"}, instance);
+    for (const auto& instance : c.ListInstances("PITOa")) {
+        totals.taxpayer += c.SumFieldsInSection({"p48", "p61"}, instance);
+        totals.spouse += c.SumFieldsInSection({"p49", "p62"}, instance);
     }
     return totals;
 }
 
 // The donations of part B against the list of part D, both as two decimals rounded twice.
-void checkDonations(long double partB, long double partD, PitOMessage missingMessage,
-                    PitOMessage differMessage) {
+void checkDonations(Calculation& c, long double partB, long double partD,
+                    PitOMessage missingMessage, PitOMessage differMessage) {
     if (Exceeds(partB, 0) && CompareComputed(partD, 0) == 0) {
-        RegisterMessage(missingMessage);
+        c.RegisterMessage(missingMessage);
         return;
     }
     const std::string partBText = FormatAmountRoundedTwice(partB);
     const std::string partDText = FormatAmountRoundedTwice(partD);
     if (TextToNumber(partBText, 0) != TextToNumber(partDText, 0))
-        RegisterMessage(differMessage, {partDText, partBText});
+        c.RegisterMessage(differMessage, {partDText, partBText});
 }
 
-void checkInternet(const char* field, PitOMessage message) {
-    if (Exceeds(Num(field), kInternetLimit))
-        RegisterLimitMessage(message, kInternetLimit);
+void checkInternet(Calculation& c, const char* field, PitOMessage message) {
+    if (Exceeds(c.Num(field), kInternetLimit))
+        c.RegisterLimitMessage(message, kInternetLimit);
 }
 
 // Checks a total (and the donations of art.26 ust.1 pkt 9) against the declaration's limit.
-void checkAgainstDeclaration(const DeclarationLimit* rule, long double total,
+void checkAgainstDeclaration(Calculation& c, const DeclarationLimit* rule, long double total,
                              const char* donations) {
     if (!rule)
         return;
     const std::string declaration(MainPageTable[FormIndex(rule->declaration)]);
-    const long double base = SumFieldsInSection(rule->base, declaration);
-    if (Exceeds(total, base - SumFieldsInSection(rule->deducted, declaration)))
-        RegisterMessage(rule->message);
+    const long double base = c.SumFieldsInSection(rule->base, declaration);
+    if (Exceeds(total, base - c.SumFieldsInSection(rule->deducted, declaration)))
+        c.RegisterMessage(rule->message);
     if (!rule->donationsMessage)
         return;
     const long double donationsLimit = RoundToWholeGrosze(base * kDonationsRate);
-    if (Exceeds(Num(donations), donationsLimit))
-        RegisterLimitMessage(*rule->donationsMessage, donationsLimit);
+    if (Exceeds(c.Num(donations), donationsLimit))
+        c.RegisterLimitMessage(*rule->donationsMessage, donationsLimit);
 }
 
 } // namespace
 
-void RecalculatePITO() {
+void RecalculatePITO(Calculation& c) {
     const int declaration = DeclarationIndex();
-    const bool joint = JointTaxation();
+    const bool joint = c.JointTaxation();
 
     if (!joint) {
-        ClearFields(PitOSpouseFields(), "");
-        ClearFields({"p27", "p36"}, "");
+        c.ClearFields(PitOSpouseFields(), "");
+        c.ClearFields({"p27", "p36"}, "");
     }
     if (declaration == FormIndex(Form::PIT28))
-        ClearFields({"p21", "p22"}, "");
-    if (Num("p4") != 1) {
-        clearPartsBAndC();
+        c.ClearFields({"p21", "p22"}, "");
+    if (c.Num("p4") != 1) {
+        clearPartsBAndC(c);
         return;
     }
 
-    const PartDTotals listed = partDTotals();
-    checkDonations(Num("p11") + Num("p13"), listed.taxpayer, DonationsListMissing,
+    const PartDTotals listed = partDTotals(c);
+    checkDonations(c, c.Num("p11") + c.Num("p13"), listed.taxpayer, DonationsListMissing,
                    DonationsListDiffers);
-    checkDonations(Num("p12") + Num("p14"), listed.spouse, SpouseDonationsListMissing,
+    checkDonations(c, c.Num("p12") + c.Num("p14"), listed.spouse, SpouseDonationsListMissing,
                    SpouseDonationsListDiffers);
-    checkInternet("p19", InternetAboveLimit);
-    checkInternet("p20", SpouseInternetAboveLimit);
+    checkInternet(c, "p19", InternetAboveLimit);
+    checkInternet(c, "p20", SpouseInternetAboveLimit);
 
-    SumFields({"p11", "p13", "p15", "p17", "p19", "p21", "p24"}, "p26");
-    SumFields({"p28", "p30", "p33"}, "p35");
-    checkAgainstDeclaration(ruleFor(declaration, kIncomeLimits), Num("p26"), "p11");
+    c.SumFields({"p11", "p13", "p15", "p17", "p19", "p21", "p24"}, "p26");
+    c.SumFields({"p28", "p30", "p33"}, "p35");
+    checkAgainstDeclaration(c, ruleFor(declaration, kIncomeLimits), c.Num("p26"), "p11");
 
     if (joint) {
-        SumFields({"p12", "p14", "p16", "p18", "p20", "p22", "p25"}, "p27");
-        SumFields({"p29", "p31", "p34"}, "p36");
-        checkAgainstDeclaration(ruleFor(declaration, kSpouseIncomeLimits), Num("p27"), "p12");
-        checkAgainstDeclaration(ruleFor(declaration, kJointTaxLimits), Num("p35") + Num("p36"),
-                                nullptr);
+        c.SumFields({"p12", "p14", "p16", "p18", "p20", "p22", "p25"}, "p27");
+        c.SumFields({"p29", "p31", "p34"}, "p36");
+        checkAgainstDeclaration(c, ruleFor(declaration, kSpouseIncomeLimits), c.Num("p27"), "p12");
+        checkAgainstDeclaration(c, ruleFor(declaration, kJointTaxLimits),
+                                c.Num("p35") + c.Num("p36"), nullptr);
     } else {
-        checkAgainstDeclaration(ruleFor(declaration, kTaxLimits), Num("p35"), nullptr);
+        checkAgainstDeclaration(c, ruleFor(declaration, kTaxLimits), c.Num("p35"), nullptr);
     }
 }

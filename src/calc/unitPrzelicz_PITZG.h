@@ -1,4 +1,6 @@
 #pragma once
 
+class Calculation;
+
 // PIT/ZG: income and tax paid abroad, in the part of the declaration it goes with.
-void RecalculatePITZG();
+void RecalculatePITZG(Calculation& c);

@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -25,13 +26,15 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
+constexpr std::size_t kManyArgs = std::numeric_limits<std::size_t>::max();
 
 constexpr const char* kUsage =
     "Użycie:\n"
     "  velcli get PLIK SEKCJA KLUCZ [DOMYŚLNA]  wypisuje wartość klucza z pliku zestawu\n"
     "  velcli set PLIK SEKCJA KLUCZ WARTOŚĆ     zapisuje wartość i trwale zapisuje plik\n"
     "  velcli recalc [--plain] PLIK SEKCJA      przelicza formularz sekcji i wypisuje komunikaty\n"
-    "  velcli check [--plain] PLIK              sprawdza całe zeznanie i wypisuje komunikaty\n"
+    "  velcli check [--plain] PLIK...           sprawdza całe zeznanie i wypisuje komunikaty;\n"
+    "                                           kilka zestawów po kolei, każdy pod swoją nazwą\n"
     "  velcli render STRONA PLIK.png [--set PLIK [--section SEKCJA]] [--dpi N]\n"
     "                                           rysuje stronę tak, jak się drukuje, do pliku PNG\n"
     "  velcli pdf PLIK WYDRUK.pdf [--forms LISTA]\n"
@@ -95,21 +98,19 @@ int recalc(const Arguments& a, Output& o) {
     }
     openSet(file);
     ConsoleReturnView view;
-    ReturnSession(view).recompute(section);
-    for (const auto& line : MessageList().lines())
+    ReturnSession session(view);
+    session.recompute(section);
+    for (const auto& line : session.messages().lines())
         o.print(line);
     return kSuccess;
 }
 
-int check(const Arguments& a, Output& o) {
-    if (const std::string problem = ReturnSetProblem(a[0]); !problem.empty()) {
+int checkSet(const std::string& file, Output& o) {
+    if (const std::string problem = ReturnSetProblem(file); !problem.empty()) {
         o.err << problem << '\n';
         return kFailure;
     }
-    openSet(a[0]);
-    // The check names values too long for paper, which takes the fonts of the drawing.
-    const OffscreenGui drawing;
-    SetValuesTooLongFinder(FindValuesTooLong);
+    openSet(file);
     ConsoleReturnView view;
     std::string text;
     if (const Outcome checked = ReturnSession(view).checkWholeReturn(text); !checked) {
@@ -118,6 +119,23 @@ int check(const Arguments& a, Output& o) {
     }
     o.print(text);
     return kSuccess;
+}
+
+// Several sets are checked one after the other, each under a line with its name; one that
+// cannot be checked does not stop the others.
+int check(const Arguments& a, Output& o) {
+    // The check names values too long for paper, which takes the fonts of the drawing.
+    const OffscreenGui drawing;
+    SetValuesTooLongFinder(FindValuesTooLong);
+    if (a.size() == 1)
+        return checkSet(a[0], o);
+    int code = kSuccess;
+    for (const std::string& file : a) {
+        o.out << "Zestaw " << file << ":\n";
+        if (checkSet(file, o) != kSuccess)
+            code = kFailure;
+    }
+    return code;
 }
 
 int pdf(const Arguments& a, Output& o) {
@@ -137,7 +155,7 @@ int render(const Arguments& a, Output& o) {
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
         {"get", {3, 4, false, get}},       {"set", {4, 4, false, set}},
-        {"recalc", {2, 2, true, recalc}},  {"check", {1, 1, true, check}},
+        {"recalc", {2, 2, true, recalc}},  {"check", {1, kManyArgs, true, check}},
         {"render", {0, 8, false, render}}, {"pdf", {0, 4, false, pdf}},
     };
     return table;

@@ -1,8 +1,8 @@
 #include "fields/AttachmentCounts.h"
 
 #include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
 #include "fields/Taxation.h"
-#include "session/InstanceList.h"
 #include "session/ProgramState.h"
 
 namespace {
@@ -34,15 +34,15 @@ bool severalCopies(std::string_view attachment) {
     return attachment == "PITBa" || attachment == "PITOa" || attachment == "PITZGa";
 }
 
-int countOf(std::string_view attachment) {
+int countOf(std::string_view attachment, const SetFile& set) {
     const int index = MainPageIndexOf(attachment);
     if (index < 0 || !AllowedForms[std::size_t(index)])
         return 0;
-    if (attachment.ends_with("_M") && !JointTaxation())
+    if (attachment.ends_with("_M") && !JointTaxation(set))
         return 0;
     if (severalCopies(attachment))
-        return static_cast<int>(ListInstances(attachment).size());
-    return SectionExists(attachment) ? 1 : 0;
+        return static_cast<int>(ListInstances(attachment, set).size());
+    return SectionExists(attachment, set) ? 1 : 0;
 }
 
 } // namespace
@@ -55,8 +55,8 @@ std::vector<std::string> AttachmentCountFields(std::string_view section) {
     return fields;
 }
 
-void WriteAttachmentCounts() {
+void WriteAttachmentCounts(const SetFile& set, std::string_view section) {
     for (const CountedAttachment& count : kCounts)
-        if (count.declaration == CurrentSection())
-            WriteField(count.field, std::to_string(countOf(count.attachment)));
+        if (count.declaration == section)
+            WriteField(count.field, std::to_string(countOf(count.attachment, set)), section, set);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/FieldHelpers.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,5 +15,5 @@
 // The count positions of the declaration's section (PIT36a ...); none for other sections.
 std::vector<std::string> AttachmentCountFields(std::string_view section);
 
-// Writes every count of the declaration in the current section.
-void WriteAttachmentCounts();
+// Writes every count of the declaration whose section this is into it.
+void WriteAttachmentCounts(const SetFile& set, std::string_view section);

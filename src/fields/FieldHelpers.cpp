@@ -10,38 +10,29 @@
 
 namespace {
 
-std::string currentSection;
-
-std::string_view sectionOrCurrent(std::string_view section) {
-    return section.empty() ? std::string_view(currentSection) : section;
-}
-
 std::string numberedKey(std::string_view section, int first, int i) {
     return "P" + std::to_string(first + i + (section == "PIT28a" && i >= 3 ? 1 : 0));
 }
 
 } // namespace
 
-void SetCurrentSection(std::string_view section) {
-    currentSection = section;
-}
-
-const std::string& CurrentSection() {
-    return currentSection;
+SetFile OpenSet() {
+    return {Store::instance(), DataSetPath()};
 }
 
 std::string ReadField(std::string_view field, std::string_view defaultText,
-                      std::string_view section) {
-    return Store::instance().readKey(DataSetPath(), sectionOrCurrent(section), field, defaultText);
+                      std::string_view section, const SetFile& set) {
+    return set.store.readKey(set.path, section, field, defaultText);
 }
 
 long double ReadFieldNumber(std::string_view field, std::string_view defaultText,
-                            std::string_view section) {
-    return TextToNumber(ReadField(field, defaultText, section), 0);
+                            std::string_view section, const SetFile& set) {
+    return TextToNumber(ReadField(field, defaultText, section, set), 0);
 }
 
-void WriteField(std::string_view field, std::string_view text, std::string_view section) {
-    Store::instance().writeKey(DataSetPath(), sectionOrCurrent(section), FieldKey(field), text);
+void WriteField(std::string_view field, std::string_view text, std::string_view section,
+                const SetFile& set) {
+    set.store.writeKey(set.path, section, FieldKey(field), text);
 }
 
 std::string FieldKey(std::string_view field) {
@@ -69,42 +60,8 @@ std::string FormatRounded(std::string_view format, long double value) {
     return *FormatWithPattern(format, TextToNumber(*once, 0));
 }
 
-long double SumFieldsInSection(const std::vector<std::string>& fields, std::string_view section) {
-    long double sum = 0;
-    for (const auto& field : fields)
-        sum += ReadFieldNumber(field, "0", section);
-    return sum;
-}
-
-void SumFields(const std::vector<std::string>& fields, std::string_view target) {
-    WriteField(target, FormatAmount(SumFieldsInSection(fields)));
-}
-
-void SplitIncome(std::string_view first, std::string_view second, std::string_view excess,
-                 std::string_view shortfall) {
-    const long double a = ReadFieldNumber(first);
-    const long double b = ReadFieldNumber(second);
-    if (CompareComputed(b, a) >= 0) {
-        WriteField(excess, "0,00");
-        WriteField(shortfall, FormatAmount(b - a));
-    } else {
-        WriteField(excess, FormatAmount(a - b));
-        WriteField(shortfall, "0,00");
-    }
-}
-
-void PositiveDifference(std::string_view first, std::string_view second, std::string_view target) {
-    const long double difference = ReadFieldNumber(first) - ReadFieldNumber(second);
-    WriteField(target, CompareComputed(difference, 0) < 0 ? "0,00" : FormatAmount(difference));
-}
-
-void ClearFields(const std::vector<std::string>& fields, std::string_view text) {
-    for (const auto& field : fields)
-        WriteField(field, text);
-}
-
-bool SectionExists(std::string_view section) {
-    return Store::instance().sectionExists(DataSetPath(), section);
+bool SectionExists(std::string_view section, const SetFile& set) {
+    return set.store.sectionExists(set.path, section);
 }
 
 void CopyNumberedFields(bool always, std::string_view sourceSection, int sourceFirst, int countA,

@@ -2,23 +2,30 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-// The helpers through which calculations, transfers and pages read and write the fields of the
-// open data set (DataSetPath()). An empty section means the current section, which every
-// calculation sets to its own before it reads or writes anything.
+class Store;
 
-void SetCurrentSection(std::string_view section);
-const std::string& CurrentSection();
+// The helpers through which calculations, transfers and pages read and write the fields of a
+// data set: the one they are given, or the open one (DataSetPath()).
+
+// A set file and the store that holds its in-memory copy.
+struct SetFile {
+    Store& store;
+    std::string path;
+};
+
+// The open set: the shared store and DataSetPath().
+SetFile OpenSet();
 
 // The field's text, or the default when the key is missing.
-std::string ReadField(std::string_view field, std::string_view defaultText = "",
-                      std::string_view section = {});
+std::string ReadField(std::string_view field, std::string_view defaultText,
+                      std::string_view section, const SetFile& set = OpenSet());
 // The field read as a number: text that does not convert, empty text and a missing key give 0.
-long double ReadFieldNumber(std::string_view field, std::string_view defaultText = "0",
-                            std::string_view section = {});
+long double ReadFieldNumber(std::string_view field, std::string_view defaultText,
+                            std::string_view section, const SetFile& set = OpenSet());
 // Writes the text under the field's key; a new key is spelt in upper case (P6A).
-void WriteField(std::string_view field, std::string_view text, std::string_view section = {});
+void WriteField(std::string_view field, std::string_view text, std::string_view section,
+                const SetFile& set = OpenSet());
 
 // The key a field is stored under: its name in upper case (P6A).
 std::string FieldKey(std::string_view field);
@@ -28,19 +35,8 @@ long double TextToNumber(std::string_view text, long double defaultNumber);
 // Money results rounded twice: "%.2f" is first done as "%.3f", "%.1f" as "%.2f", "%.0f" as "%.1f".
 std::string FormatRounded(std::string_view format, long double value);
 
-long double SumFieldsInSection(const std::vector<std::string>& fields,
-                               std::string_view section = {});
-// target := the sum of the fields, two decimals.
-void SumFields(const std::vector<std::string>& fields, std::string_view target);
-// With a = first and b = second: excess := a - b and shortfall := 0,00 when a > b; otherwise
-// excess := 0,00 and shortfall := b - a.
-void SplitIncome(std::string_view first, std::string_view second, std::string_view excess,
-                 std::string_view shortfall);
-// target := first - second, 0,00 when negative.
-void PositiveDifference(std::string_view first, std::string_view second, std::string_view target);
-void ClearFields(const std::vector<std::string>& fields, std::string_view text);
 // True when the section holds at least one key.
-bool SectionExists(std::string_view section);
+bool SectionExists(std::string_view section, const SetFile& set = OpenSet());
 // Copies P<sourceFirst + i> to P<targetFirst + i> for i below the smaller count; in section
 // PIT28a the positions from the fourth copied one on are numbered one higher. Unless `always`,
 // nothing happens while the target section does not exist.

@@ -2,13 +2,13 @@
 
 #include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
 #include "formengine/TKVBEditField.h"
 #include "formengine/TKVBForm.h"
 #include "formengine/ValueFit.h"
 #include "pages/PageDescriptions.h"
 #include "pages/PageValues.h"
 #include "printing/PrintPlan.h"
-#include "session/InstanceList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "catalogue/FormCatalogue.h"
 #include "catalogue/PageCatalogue.h"
 #include "fields/FieldHelpers.h"
+#include "fields/InstanceList.h"
 #include "fields/Taxation.h"
-#include "session/InstanceList.h"
 #include "session/ProgramState.h"
 #include "store/Store.h"
 

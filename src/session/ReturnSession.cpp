@@ -21,6 +21,8 @@
 #include "transfers/Identification.h"
 #include "transfers/MarkerBalloons.h"
 
+#include <optional>
+
 namespace {
 
 const std::string kYes = "&TAK";
@@ -130,7 +132,7 @@ void ReturnSession::commitCycle(OpenPage& page) {
     for (std::size_t i = 0; i < keptWay.size(); ++i)
         WriteField(kWayOfTaxation[i], keptWay[i], page.section());
     ApplyCommitRules(page.section(), page.committedField());
-    RecomputeForm(page.section());
+    recomputeForm(page.section());
     applyAvailabilityRules();
     bool copied = false;
     if (owned && AttachmentLinked(page.section())) {
@@ -170,7 +172,7 @@ Outcome ReturnSession::failedCommit(OpenPage& page, const std::string& why) {
     try {
         {
             StoreBatch dropped;
-            RecomputeForm(page.section());
+            recomputeForm(page.section());
             applyAvailabilityRules();
         }
         page.load();
@@ -206,9 +208,14 @@ void ReturnSession::linkOwner(OpenPage& page) {
         });
 }
 
+void ReturnSession::recomputeForm(const std::string& section) {
+    if (std::optional<ValidationMessages> computed = RecomputeForm(section))
+        messages_ = std::move(*computed);
+}
+
 void ReturnSession::recompute(const std::string& section) {
     StoreBatch batch;
-    RecomputeForm(section);
+    recomputeForm(section);
     applyAvailabilityRules();
     batch.commit();
 }
@@ -222,7 +229,7 @@ void ReturnSession::valueStored(const std::string& section, const std::string& f
 Outcome ReturnSession::activate(OpenPage& page) {
     const Outcome outcome = guarded([&] {
         StoreBatch batch;
-        RecomputeForm(page.section());
+        recomputeForm(page.section());
         applyAvailabilityRules();
         batch.commit();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/MessageList.h"
 #include "catalogue/FormCatalogue.h"
 #include "session/Outcome.h"
 
@@ -65,7 +66,13 @@ public:
     // wanted it, otherwise only the values that paper would cut; empty when there is nothing.
     Outcome prepareToPrint(std::string& shown);
 
+    // The messages of the form computed last, as the messages panel shows them; a form without
+    // a calculation leaves them as they were.
+    const ValidationMessages& messages() const { return messages_; }
+    void clearMessages() { messages_.Reset(); }
+
 private:
+    void recomputeForm(const std::string& section);
     void commitCycle(OpenPage& page);
     Outcome failedCommit(OpenPage& page, const std::string& why);
     void applyAvailabilityRules();
@@ -77,4 +84,5 @@ private:
     void openSavedInstances(const std::string& firstPage, const std::vector<std::string>& found);
 
     ReturnView& view_;
+    ValidationMessages messages_;
 };

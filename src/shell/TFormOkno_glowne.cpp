@@ -113,6 +113,7 @@ TFormOkno_glowne::~TFormOkno_glowne() {
             inner->disconnect(this);
     }
     mdi_->disconnect(this);
+    pages_->disconnect(this);
 }
 
 void TFormOkno_glowne::buildToolbarWindow() {
@@ -288,7 +289,7 @@ void TFormOkno_glowne::formChosen(Form form) {
 
 void TFormOkno_glowne::clearMessages() {
     panel_->setMarkup(QString());
-    MessageList().Reset();
+    session_.clearMessages();
 }
 
 // "Velunor 2006 - PIT-37 KOWALSKI JAN (zestaw nr 2)": the set open now.
@@ -315,9 +316,10 @@ void TFormOkno_glowne::refresh() {
         PlaceHelpMarkers(active);
     if (!refreshNeeded_)
         return;
-    panel_->setMarkup(fromStd(MessageList().text()));
+    panel_->setMarkup(fromStd(session_.messages().text()));
     if (active)
-        PlaceWarningMarkers(*active, MessageList(), [this] { splitter_->setPanelHeight(100); });
+        PlaceWarningMarkers(*active, session_.messages(),
+                            [this] { splitter_->setPanelHeight(100); });
     refreshNeeded_ = false;
 }
 

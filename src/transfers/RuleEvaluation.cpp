@@ -29,7 +29,7 @@ long double amountIn(const std::string& section, const std::string& field) {
 
 // The explanation with its amount; none while the rule's condition does not hold.
 std::optional<std::string> informationText(const RuleParts& parts) {
-    const auto value = EvaluateRuleExpression(parts.expression);
+    const auto value = EvaluateRuleExpression(parts.expression, parts.targetSection());
     if (!value.holds)
         return std::nullopt;
     std::string text = parts.message;

@@ -11,9 +11,9 @@ long double roundedToGrosze(long double value) {
     return TextToNumber(FormatAmount(value), 0);
 }
 
-long double termValue(const std::string& term) {
+long double termValue(const std::string& term, std::string_view section) {
     if (!term.empty() && term.front() == 'P')
-        return ReadFieldNumber(term, "0");
+        return ReadFieldNumber(term, "0", section);
     return TextToNumber(term, 0);
 }
 
@@ -30,7 +30,7 @@ long double combine(long double running, char op, long double term) {
     }
 }
 
-long double operandValue(std::string_view operand) {
+long double operandValue(std::string_view operand, std::string_view section) {
     const std::string scanned = std::string(operand) + ".";
     std::string term;
     long double running = 0;
@@ -41,7 +41,8 @@ long double operandValue(std::string_view operand) {
             term += c;
             continue;
         }
-        running = first ? termValue(term) : combine(running, pending, termValue(term));
+        running =
+            first ? termValue(term, section) : combine(running, pending, termValue(term, section));
         first = false;
         pending = c;
         term.clear();
@@ -51,7 +52,7 @@ long double operandValue(std::string_view operand) {
 
 } // namespace
 
-RuleExpressionResult EvaluateRuleExpression(std::string_view expression) {
+RuleExpressionResult EvaluateRuleExpression(std::string_view expression, std::string_view section) {
     const auto at = expression.find_first_of("<=>");
     if (at == std::string_view::npos)
         return {};
@@ -62,10 +63,12 @@ RuleExpressionResult EvaluateRuleExpression(std::string_view expression) {
         at,
         (expression[at] != '=' && at + 1 < expression.size() && expression[at + 1] == '=') ? 2 : 1);
     const auto rightStart = at + op.size();
-    const long double left = operandValue(expression.substr(start, at - start));
-    const long double right = operandValue(expression.substr(
-        rightStart, close == std::string_view::npos || close < rightStart ? std::string_view::npos
-                                                                          : close - rightStart));
+    const long double left = operandValue(expression.substr(start, at - start), section);
+    const long double right = operandValue(
+        expression.substr(rightStart, close == std::string_view::npos || close < rightStart
+                                          ? std::string_view::npos
+                                          : close - rightStart),
+        section);
     const auto order = CompareComputed(left, right);
     if (op == "<")
         return {order < 0, right};

@@ -2,7 +2,7 @@
 
 #include "catalogue/FormCatalogue.h"
 #include "fields/FieldHelpers.h"
-#include "session/InstanceList.h"
+#include "fields/InstanceList.h"
 #include "text/NumberText.h"
 #include "transfers/RuleParts.h"
 #include "transfers/TransferRules.h"

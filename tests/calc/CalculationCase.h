@@ -52,7 +52,8 @@ protected:
         writeSet(*Windows1250::fromUtf8(set));
         SetDeclarationKind(DeclarationFromText(form.kind));
 
-        RunCalculation(form.calculate, form.section);
+        const ValidationMessages messages =
+            RunCalculation(form.calculate, DataSetPath(), form.section);
 
         for (const auto& [key, value] : c.expected)
             EXPECT_EQ(ReadField(key, "(brak)", form.section), value) << key;
@@ -63,9 +64,9 @@ protected:
                 text.replace(at, 2, value);
             expectedLines.push_back(text);
         }
-        const auto& lines = MessageList().lines();
+        const auto& lines = messages.lines();
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expectedLines);
-        EXPECT_EQ(MessageList().count(), static_cast<int>(c.messages.size()));
+        EXPECT_EQ(messages.count(), static_cast<int>(c.messages.size()));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "calc/MessageList.h"
+#include "calc/Calculation.h"
+#include "store/Store.h"
 
 #include <gtest/gtest.h>
 
@@ -57,21 +59,22 @@ TEST(MessageListTest, EntriesKeepTheFormTheMessageTheFieldAndTheValues) {
 }
 
 TEST(MessageListTest, LimitMessagesCarryTheAllowedAmountInGeneralForm) {
-    MessageList().Reset();
-    RegisterLimitMessage(Pit37Message::ContributionsAboveIncome, 1234.5L);
-    RegisterLimitMessage(Pit37Message::PitOAboveIncome, 100);
-    RegisterLimitMessage(Pit37Message::PitOAboveTax, -200.1L);
-    RegisterMessage(Pit37Message::HealthAboveTax);
-    RegisterLimitMessage(Pit37Message::JointPitOAboveTax, 300);
-    RegisterLimitMessage(PitOMessage::DonationsAbovePit37Limit, 150.5L);
-    const auto lines = MessageList().lines();
+    ValidationMessages list;
+    Calculation c({Store::instance(), ""}, "PIT37a", list); // reads no set
+    c.RegisterLimitMessage(Pit37Message::ContributionsAboveIncome, 1234.5L);
+    c.RegisterLimitMessage(Pit37Message::PitOAboveIncome, 100);
+    c.RegisterLimitMessage(Pit37Message::PitOAboveTax, -200.1L);
+    c.RegisterMessage(Pit37Message::HealthAboveTax);
+    c.RegisterLimitMessage(Pit37Message::JointPitOAboveTax, 300);
+    c.RegisterLimitMessage(PitOMessage::DonationsAbovePit37Limit, 150.5L);
+    const auto lines = list.lines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_NE(lines[1].find("<link=popraw#1234,5#PIT37b#P87>"), std::string::npos);
     EXPECT_NE(lines[2].find("<link=popraw#100#PIT37b#P91>"), std::string::npos);
     EXPECT_NE(lines[3].find("<link=popraw#-200,1#PIT37c#P104>"), std::string::npos);
     EXPECT_NE(lines[4].find("<link=popraw##PIT37c#P102>"), std::string::npos);
     EXPECT_EQ(lines[5], MessageText(MessageGroup::Pit37, 10)) << "no POPRAW link to fill";
-    EXPECT_TRUE(MessageList().entries()[4].values.empty());
+    EXPECT_TRUE(list.entries()[4].values.empty());
     EXPECT_NE(lines[6].find("6% kwoty z poz.89 zeznania PIT-37 (<link=popraw#150,5#PITOa#P11>"),
               std::string::npos);
 }

@@ -223,15 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pit28BTest, ::testing::ValuesIn(kPit28BCases), C
 
 class Pit28ATest : public DataSetFixture {};
 
-TEST_F(Pit28ATest, OnlyResetsTheMessages) {
+TEST_F(Pit28ATest, RegistersNothingAndLeavesTheSet) {
     const std::string set = "[MAIN]\r\nPIT=PIT28\r\n[PIT28Aa]\r\nP9=100\r\nP22=abc\r\n";
     writeSet(set);
-    RegisterMessage(Pit28BMessage::FirstShareAbove100);
 
-    RunCalculation(RecalculatePIT28A, "PIT28Aa");
+    const ValidationMessages messages = RunCalculation(RecalculatePIT28A, DataSetPath(), "PIT28Aa");
 
-    EXPECT_EQ(CurrentSection(), "PIT28Aa");
-    EXPECT_EQ(MessageList().lines(),
+    EXPECT_EQ(messages.lines(),
               std::vector<std::string>{std::string(ValidationMessages::kResetHeader)});
     EXPECT_EQ(ReadBytes(DataSetPath()), set);
 }

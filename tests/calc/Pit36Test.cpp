@@ -258,21 +258,18 @@ TEST_F(Pit36Test, ZoneLimitFollowsHousingExpensesOneRunLate) {
                                  {"P142", "2000"},
                                  {"P145", "5000"}}));
 
-    RunCalculation(RecalculatePIT36, "PIT36a");
+    const auto run = [] { return RunCalculation(RecalculatePIT36, DataSetPath(), "PIT36a"); };
+    EXPECT_EQ(run().count(), 0);
     EXPECT_EQ(ReadField("P143", "", "PIT36a"), "2000,00");
-    EXPECT_EQ(MessageList().count(), 0);
 
-    RunCalculation(RecalculatePIT36, "PIT36a");
-    ASSERT_EQ(MessageList().count(), 1);
-    EXPECT_EQ(MessageList().lines()[1],
-              FormatMessageText(MessageText(MessageGroup::Pit36, 19), {"4000"}));
+    const ValidationMessages second = run();
+    ASSERT_EQ(second.count(), 1);
+    EXPECT_EQ(second.lines()[1], FormatMessageText(MessageText(MessageGroup::Pit36, 19), {"4000"}));
 
     WriteField("P142", "0", "PIT36a");
-    RunCalculation(RecalculatePIT36, "PIT36a");
+    EXPECT_EQ(run().count(), 1) << "still the old p143";
     EXPECT_EQ(ReadField("P143", "", "PIT36a"), "0,00");
-    EXPECT_EQ(MessageList().count(), 1) << "still the old p143";
-    RunCalculation(RecalculatePIT36, "PIT36a");
-    EXPECT_EQ(MessageList().count(), 0);
+    EXPECT_EQ(run().count(), 0);
 }
 
 } // namespace

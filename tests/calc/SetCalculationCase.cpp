@@ -43,7 +43,7 @@ void SetCalculationCaseTest::run(CalculationProcedure calculate,
     writeSet(*Windows1250::fromUtf8(set));
     SetDeclarationKind(c.kind);
 
-    RunCalculation(calculate, c.calculated);
+    const ValidationMessages messages = RunCalculation(calculate, DataSetPath(), c.calculated);
 
     for (const auto& [section, fields] : c.expected)
         for (const auto& [key, value] : fields)
@@ -57,7 +57,7 @@ void SetCalculationCaseTest::run(CalculationProcedure calculate,
         expectedLines.push_back(
             FormatMessageText(MessageText(*group, message.index), message.values));
     }
-    const auto& lines = MessageList().lines();
+    const auto& lines = messages.lines();
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expectedLines);
-    EXPECT_EQ(MessageList().count(), static_cast<int>(c.messages.size()));
+    EXPECT_EQ(messages.count(), static_cast<int>(c.messages.size()));
 }

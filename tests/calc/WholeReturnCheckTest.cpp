@@ -1,6 +1,5 @@
 #include "calc/WholeReturnCheck.h"
 #include "DataSetFixture.h"
-#include "calc/MessageList.h"
 
 namespace {
 
@@ -44,16 +43,6 @@ TEST_F(WholeReturnCheckTest, ErrorsAreCountedAndCollectedWithoutLinks) {
                   "- wykazane w części B.1 załącznika PIT/D</b><br><color=clNavy>Kwota z poz.93 "
                   "nie może przekroczyć sumy kwot z poz.89 i 90, pomniejszonej o kwoty z poz.91 "
                   "i 92. <br><br>");
-}
-
-TEST_F(WholeReturnCheckTest, LeavesTheMessageListAsItFoundIt) {
-    openPit37("");
-    MessageList().Reset();
-    RegisterLimitMessage(Pit37Message::ContributionsAboveIncome, 5);
-    const auto before = MessageList().lines();
-    CheckWholeReturn();
-    EXPECT_EQ(MessageList().lines(), before);
-    EXPECT_EQ(MessageList().count(), 1);
 }
 
 TEST_F(WholeReturnCheckTest, SpouseCopiesTakePartOnlyUnderJointTaxation) {

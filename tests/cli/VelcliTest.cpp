@@ -160,6 +160,26 @@ TEST_F(VelcliTest, RecalcRefusesFormsWithoutACalculationOrMissingFromTheSet) {
     EXPECT_EQ(ReadBytes(set), kJointPit37 + "[PITOa]\r\nP4=1\r\n");
 }
 
+// Several sets in one run: each is checked on its own and printed under its name, as a run for it
+// alone prints it; one that cannot be checked fails the run without stopping the others.
+TEST_F(VelcliTest, CheckTakesSeveralSetsEachUnderItsName) {
+    const std::string second = folder.file("2.ip6");
+    const std::string missing = folder.file("3.ip6");
+    WriteBytes(set, "[MAIN]\r\nPIT=PIT37\r\n[PIT37a]\r\nP6A=[X]\r\nP8A=[X]\r\nP33=100\r\n");
+    WriteBytes(second, "[MAIN]\r\nPIT=PIT36\r\n[PIT36a]\r\nP8A=[X]\r\n");
+    const auto first = velcli({"check", "--plain", set});
+    const auto alone = velcli({"check", "--plain", second});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_NE(first.out, alone.out);
+
+    const auto both = velcli({"check", "--plain", set, second, missing});
+    EXPECT_EQ(both.exitCode, 1);
+    EXPECT_EQ(both.out, "Zestaw " + set + ":\n" + first.out + "Zestaw " + second + ":\n" +
+                            alone.out + "Zestaw " + missing + ":\n");
+    EXPECT_NE(both.err.find(missing), std::string::npos) << both.err;
+}
+
 TEST_F(VelcliTest, UsageErrorsExitWith2AndShowTheUsage) {
     const std::vector<std::vector<std::string>> cases = {{},
                                                          {"get", set, "MAIN"},

@@ -12,9 +12,9 @@ TEST_F(FieldHelpersTest, ReadsNumbersWithTheDecimalCommaAndZeroOtherwise) {
         long double number;
     } cases[] = {{"p33", 0}, {"p34", 0}, {"p35", 12.5L}, {"p36", 0}, {"p37", 7.25L}, {"p38", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(ReadFieldNumber(c.field), c.number) << c.field;
-    EXPECT_EQ(ReadField("p36", "x"), "12.5");
-    EXPECT_EQ(ReadField("p99", "brak"), "brak");
+        EXPECT_EQ(ReadFieldNumber(c.field, "0", "PIT37a"), c.number) << c.field;
+    EXPECT_EQ(ReadField("p36", "x", "PIT37a"), "12.5");
+    EXPECT_EQ(ReadField("p99", "brak", "PIT37a"), "brak");
     EXPECT_EQ(ReadField("P35", "", "pit37A"), "12,5");
 }
 
@@ -39,41 +39,13 @@ TEST_F(FieldHelpersTest, FormatRoundedRoundsTwice) {
         EXPECT_EQ(FormatRounded(c.format, c.value), c.text) << c.format << " " << c.text;
 }
 
-TEST_F(FieldHelpersTest, WritesGoToTheCurrentOrTheNamedSection) {
-    WriteField("p9", "KOWALSKA");
+TEST_F(FieldHelpersTest, WritesGoToTheNamedSection) {
+    WriteField("p9", "KOWALSKA", "PIT37a");
     WriteField("P4", "1", "PITOa");
-    SetCurrentSection("PITOa");
-    EXPECT_EQ(ReadField("p4"), "1");
+    EXPECT_EQ(ReadField("p4", "", "PITOa"), "1");
     EXPECT_EQ(ReadField("p9", "", "PIT37a"), "KOWALSKA");
     EXPECT_TRUE(SectionExists("pitoa"));
     EXPECT_FALSE(SectionExists("PITDa"));
-}
-
-TEST_F(FieldHelpersTest, SumsAndDifferencesAreWrittenWithTwoDecimals) {
-    writeSet("[PIT37a]\r\nP1=100\r\nP2=250,5\r\nP3=0,1\r\nP4=0,2\r\nP5=10\r\nP6=30\r\n");
-    SumFields({"p3", "p4", "p99"}, "p20");
-    EXPECT_EQ(ReadField("p20"), "0,30");
-    EXPECT_EQ(SumFieldsInSection({"p1", "p2"}, "PIT37a"), 350.5L);
-
-    SplitIncome("p1", "p2", "p21", "p22");
-    EXPECT_EQ(ReadField("p21"), "0,00");
-    EXPECT_EQ(ReadField("p22"), "150,50");
-    SplitIncome("p2", "p1", "p21", "p22");
-    EXPECT_EQ(ReadField("p21"), "150,50");
-    EXPECT_EQ(ReadField("p22"), "0,00");
-    SplitIncome("p1", "p1", "p21", "p22");
-    EXPECT_EQ(ReadField("p21"), "0,00");
-    EXPECT_EQ(ReadField("p22"), "0,00");
-
-    PositiveDifference("p5", "p6", "p23");
-    EXPECT_EQ(ReadField("p23"), "0,00");
-    PositiveDifference("p6", "p5", "p23");
-    EXPECT_EQ(ReadField("p23"), "20,00");
-    PositiveDifference("p5", "p5", "p23");
-    EXPECT_EQ(ReadField("p23"), "0,00");
-
-    ClearFields({"p1", "p2"}, "0,00");
-    EXPECT_EQ(ReadField("p1") + ReadField("p2"), "0,000,00");
 }
 
 TEST_F(FieldHelpersTest, CopyNumberedFieldsShiftsPit28FromTheFourthPosition) {

@@ -432,6 +432,22 @@ TEST_F(ReturnSessionTest, ATransferStoresItsAmountAfterTheOpenEditAndRecomputes)
     ASSERT_TRUE(folder.makeWritable());
 }
 
+// The messages panel keeps showing the messages of the form computed last: the whole-return
+// check and a page without a calculation leave them as they were.
+TEST_F(ReturnSessionTest, TheShownMessagesStayThoseOfTheFormComputedLast) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP8A=[X]\r\nP87=5\r\n");
+    session.recompute("PIT37a");
+    const std::vector<std::string> shown = session.messages().lines();
+    ASSERT_EQ(session.messages().count(), 3);
+    std::string text;
+    ASSERT_TRUE(session.checkWholeReturn(text));
+    EXPECT_EQ(session.messages().lines(), shown);
+    session.recompute("MAIN");
+    EXPECT_EQ(session.messages().lines(), shown);
+    session.clearMessages();
+    EXPECT_EQ(session.messages().count(), 0);
+}
+
 // A set file that cannot take a commit keeps what it held; the page shows that, the edit stays
 // open with what was typed, and whatever needs the edit stored (closing the page, another
 // action) does not go on until it is written or given up.
@@ -678,8 +694,11 @@ TEST_F(ReturnSessionTest, NieKeepsAValueTypedOnThePageWithTheBox) {
 // The warnings of the section's last calculation, as "<link target>: <text>".
 std::vector<std::string> warningsOf(const std::string& section) {
     std::vector<std::string> found;
-    EXPECT_TRUE(RecomputeForm(section)) << section;
-    for (const DataWarning& w : MessageList().warnings())
+    const std::optional<ValidationMessages> computed = RecomputeForm(section);
+    EXPECT_TRUE(computed) << section;
+    if (!computed)
+        return found;
+    for (const DataWarning& w : computed->warnings())
         found.push_back(w.target + ": " + w.heading + " " + w.detail);
     return found;
 }
@@ -747,8 +766,9 @@ TEST_F(ReturnSessionTest, AnAmountTakenFromAnAttachmentThatNoLongerMatchesIsRepo
     // After the form's own messages, and in "Sprawdź zeznanie" too.
     openSet(Declaration::PIT36,
             "[PIT36a]\r\nP137=1760,00\r\n[PITOa]\r\nP4=1\r\nP15=2060,00\r\nP26=2060,00\r\n");
-    RecomputeForm("PIT36a");
-    const auto lines = MessageList().lines();
+    const std::optional<ValidationMessages> computed = RecomputeForm("PIT36a");
+    ASSERT_TRUE(computed);
+    const auto lines = computed->lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_NE(lines[1].find("Poz.6."), std::string::npos) << "the form's own message first";
     EXPECT_NE(lines.back().find("<link=PIT36c#P137>POKAŻ >>></link>"), std::string::npos);

@@ -16,7 +16,6 @@ protected:
         CurrentSetFile = "1.ip6";
         UseDataSetFile("");
         CreateSaveFolder(SaveFolder());
-        SetCurrentSection("PIT37a");
     }
 
     void writeSet(const std::string& bytes) { WriteBytes(DataSetPath(), bytes); }

@@ -154,7 +154,6 @@ TEST_F(RuleEvaluationTest, PitZGAmountsAreSummedPerPerson) {
 
 TEST_F(RuleEvaluationTest, InformationRulesExplainCappedAmounts) {
     writeSet("[PIT28a]\r\nP71=33,33\r\nP50=17\r\nP36=5,66\r\nP51=1\r\nP37=100\r\n");
-    SetCurrentSection("PIT28a");
     const auto markers = EvaluateTransferRules(Page("PIT28a", {"P72", "P73"}));
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].field, "P72");

@@ -8,7 +8,6 @@ class RuleExpressionTest : public DataSetFixture {};
 
 TEST_F(RuleExpressionTest, LeftToRightWithEveryStepRoundedAndEachComparison) {
     writeSet("[PIT28a]\r\nP71=33,33\r\nP50=17\r\nP36=5,66\r\nP1=10\r\nP2=abc\r\n");
-    SetCurrentSection("PIT28a");
     struct Case {
         const char* expression;
         bool holds;
@@ -30,7 +29,7 @@ TEST_F(RuleExpressionTest, LeftToRightWithEveryStepRoundedAndEachComparison) {
         {"[P1 P71]", false, "0,00"},  // no comparison: nothing to show
     };
     for (const auto& c : cases) {
-        const auto r = EvaluateRuleExpression(c.expression);
+        const auto r = EvaluateRuleExpression(c.expression, "PIT28a");
         EXPECT_EQ(r.holds, c.holds) << c.expression;
         EXPECT_EQ(FormatAmount(r.shown), c.shown) << c.expression;
     }

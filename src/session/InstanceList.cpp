@@ -1,8 +1,0 @@
-#include "session/InstanceList.h"
-
-#include "session/ProgramState.h"
-#include "store/Store.h"
-
-std::vector<std::string> ListInstances(std::string_view firstPage) {
-    return Store::instance().listInstances(DataSetPath(), firstPage);
-}
