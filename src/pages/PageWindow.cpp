@@ -152,6 +152,7 @@ int PageWindow::designedWidth() const {
 
 void PageWindow::load() {
     LoadPageValues(*form_, objectName().toStdString());
+    ++loads_;
     sheet_->update();
 }
 

@@ -57,6 +57,8 @@ public:
 
     // Every field from the window's section, a missing key showing the field's clear value.
     void load() override;
+    // How many times the page was loaded from its section: what a commit costs the windows.
+    int loads() const { return loads_; }
     // Every field into the window's section.
     void save() override;
     OpenEdit storeOpenEdit() override;
@@ -118,6 +120,7 @@ private:
     std::string committedField_;
     // The editor's text while the event that refused it (or failed its commit) is handled.
     std::optional<QString> refusedJustNow_;
+    int loads_ = 0;
 };
 
 // The page's description as the program carries it; nothing for a page not drawn yet.
