@@ -156,10 +156,6 @@ void PageWindow::load() {
     sheet_->update();
 }
 
-void PageWindow::save() {
-    SavePageValues(*form_, objectName().toStdString());
-}
-
 // ---- the page controller ----
 
 std::string PageWindow::fieldText(std::string_view name) const {

@@ -29,7 +29,8 @@ enum class MarkerTag {
 // controller that edits its fields. The window's name is the section of the form instance, which
 // stays the same while the user switches between the pages of the form; the page it shows is
 // page(). Every stored edit asks for the commit cycle (commitRequested), which the return
-// session runs: save, recompute, copy identification, refresh, load.
+// session runs: the field stored, the form recomputed, the identification copied, the pages of
+// the sections that changed loaded again.
 class PageWindow : public QScrollArea, public OpenPage {
     Q_OBJECT
 public:
@@ -59,8 +60,6 @@ public:
     void load() override;
     // How many times the page was loaded from its section: what a commit costs the windows.
     int loads() const { return loads_; }
-    // Every field into the window's section.
-    void save() override;
     OpenEdit storeOpenEdit() override;
     bool reopenRefusedEdit() override;
 
