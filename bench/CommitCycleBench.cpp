@@ -1,7 +1,8 @@
 // One edit committed on a joint PIT-36 set with the declaration and seven attachments open, from
 // leaving the editor to the reloaded page: the page saved, the form recomputed, the messages
 // refreshed, the set written durably and the page loaded again. Driven through the main
-// window's actions and the page's editor, as the window tests drive them.
+// window's actions and the page's editor, as the window tests drive them. The counter
+// pages_reloaded is how many of the eight page windows one commit loads again.
 #include "ScriptedDialogPresenter.h"
 #include "TempFolder.h"
 #include "formengine/TKVBEdit.h"
@@ -44,8 +45,8 @@ bool startWithJointPit36(TFormOkno_glowne& window) {
     return QTest::qWaitFor([&] { return !window.constructing(); });
 }
 
-// The declaration's page b, where the incomes are.
-PageWindow* openForms(TFormOkno_glowne& window) {
+// The declaration's page of that letter, with every form open.
+PageWindow* openForms(TFormOkno_glowne& window, const char* pageAction) {
     ScriptedDialogPresenter::install().answers = {1, 1}; // "Nowy": the second PIT/B and PIT/O
     for (const char* form : kFormActions) {
         window.action(form)->trigger();
@@ -57,36 +58,61 @@ PageWindow* openForms(TFormOkno_glowne& window) {
     }
     PageWindow* declaration = window.pageWindowNamed("PIT36a");
     window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(declaration->parentWidget()));
-    window.action("Action_b")->trigger();
+    window.action(pageAction)->trigger();
     return window.pageWindowNamed("PIT36a");
 }
 
-void BM_CommitCycle(benchmark::State& state) {
+int pageLoads(const TFormOkno_glowne& window) {
+    int loads = 0;
+    for (const PageWindow* page : window.pageWindows())
+        loads += page->loads();
+    return loads;
+}
+
+// Edits `field` of the declaration's page again and again, typing the two texts in turn; the
+// set must then hold `expected` (of the last text typed) under `checkedKey`.
+void commitCycles(benchmark::State& state, const char* pageAction, const char* field,
+                  const QString (&texts)[2], const char* checkedKey,
+                  const std::string (&expected)[2]) {
     TempFolder program;
     ProgramFolder = program.path();
     CreateSaveFolder(SaveFolder());
     TFormOkno_glowne window;
-    PageWindow* page = startWithJointPit36(window) ? openForms(window) : nullptr;
+    PageWindow* page = startWithJointPit36(window) ? openForms(window, pageAction) : nullptr;
     if (!page || window.pageWindows().size() != std::ssize(kFormActions)) {
         state.SkipWithError("the set and its forms did not open");
         return;
     }
-    TKVBEditField* income = page->findField("p39");
-    int amount = 1000;
+    TKVBEditField* edited = page->findField(field);
+    int last = 0;
+    const int loadsBefore = pageLoads(window);
     for (auto _ : state) {
         state.PauseTiming();
         QApplication::processEvents(); // what the last cycle left for the event loop: painting
-        page->clickField(income);
-        amount = amount == 1000 ? 1001 : 1000;
-        page->editor()->setText(QString::number(amount));
+        page->clickField(edited);
+        last = 1 - last;
+        page->editor()->setText(texts[last]);
         state.ResumeTiming();
         QTest::keyClick(page->editor(), Qt::Key_Return);
     }
-    const std::string profit = std::to_string(amount) + ",00";
-    if (Store::instance().readKey(DataSetPath(), "PIT36a", "P41", "") != profit)
+    state.counters["pages_reloaded"] =
+        benchmark::Counter(pageLoads(window) - loadsBefore, benchmark::Counter::kAvgIterations);
+    if (Store::instance().readKey(DataSetPath(), "PIT36a", checkedKey, "") != expected[last])
         state.SkipWithError("the edit was not committed and recomputed");
     RestoreDefaultDialogPresenter();
 }
+
+// An income on page b: the form is computed again.
+void BM_CommitCycle(benchmark::State& state) {
+    commitCycles(state, "Action_b", "p39", {"1000", "1001"}, "P41", {"1000,00", "1001,00"});
+}
 BENCHMARK(BM_CommitCycle)->Unit(benchmark::kMillisecond);
+
+// The tax office on page a, which carries the identification into every other form.
+void BM_CommitCycleFirstPage(benchmark::State& state) {
+    commitCycles(state, "Action_a", "p7", {"US KRAKÓW", "US TARNÓW"}, "P7",
+                 {"US KRAKÓW", "US TARNÓW"});
+}
+BENCHMARK(BM_CommitCycleFirstPage)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,5 +12,6 @@ public:
     void showInstance(const std::string&, const std::string&) override {}
     void chooseInstance(const std::string&, const std::vector<std::string>&,
                         const std::vector<std::string>&) override {}
+    void sectionsChanged(const ChangedSections&) override {}
     void refresh() override {}
 };

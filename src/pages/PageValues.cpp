@@ -12,9 +12,3 @@ void LoadPageValues(TKVBForm& page, const std::string& section) {
         field->Caption =
             store.readKey(DataSetPath(), section, FieldKey(field->Name()), field->ClearValue);
 }
-
-void SavePageValues(const TKVBForm& page, const std::string& section) {
-    Store& store = Store::instance();
-    for (const TKVBEditField* field : page.ComponentsOf<TKVBEditField>())
-        store.writeKey(DataSetPath(), section, FieldKey(field->Name()), field->Caption);
-}

@@ -145,11 +145,8 @@ int PageWindow::designedWidth() const {
 
 void PageWindow::load() {
     LoadPageValues(*form_, objectName().toStdString());
+    ++loads_;
     sheet_->update();
-}
-
-void PageWindow::save() {
-    SavePageValues(*form_, objectName().toStdString());
 }
 
 // ---- the page controller ----

@@ -29,7 +29,8 @@ enum class MarkerTag {
 // controller that edits its fields. The window's name is the section of the form instance, which
 // stays the same while the user switches between the pages of the form; the page it shows is
 // page(). Every stored edit asks for the commit cycle (commitRequested), which the return
-// session runs: save, recompute, copy identification, refresh, load.
+// session runs: the field stored, the form recomputed, the identification copied, the pages of
+// the sections that changed loaded again.
 class PageWindow : public QScrollArea, public OpenPage {
     Q_OBJECT
 public:
@@ -57,8 +58,8 @@ public:
 
     // Every field from the window's section, a missing key showing the field's clear value.
     void load() override;
-    // Every field into the window's section.
-    void save() override;
+    // How many times the page was loaded from its section: what a commit costs the windows.
+    int loads() const { return loads_; }
     OpenEdit storeOpenEdit() override;
     bool reopenRefusedEdit() override;
 
@@ -118,6 +119,7 @@ private:
     std::string committedField_;
     // The editor's text while the event that refused it (or failed its commit) is handled.
     std::optional<QString> refusedJustNow_;
+    int loads_ = 0;
 };
 
 // The page's description as the program carries it; nothing for a page not drawn yet.

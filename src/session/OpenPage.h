@@ -8,7 +8,7 @@
 struct PageInfo;
 
 // An open page window as the return session sees it: the instance section it shows, its page,
-// and the transfer of its fields to and from that section.
+// the texts its fields show, and loading them from that section.
 class OpenPage : public FieldAvailability {
 public:
     // The section of the form instance; the window keeps it while it switches pages.
@@ -16,11 +16,9 @@ public:
     virtual const PageInfo& page() const = 0;
     // The text a field of the page shows now; empty for a field the page has not.
     virtual std::string fieldText(std::string_view field) const = 0;
-    // The field whose edit or check-box click this commit stores, for the commit rules of its
-    // form; empty when no single field was stored.
+    // The field whose edit or check-box click this commit stores; empty when none was stored.
     virtual std::string committedField() const = 0;
-    // Every field of the page into its section, and back.
-    virtual void save() = 0;
+    // Every field from its section.
     virtual void load() = 0;
 
     enum class OpenEdit { None, Stored, Refused };

@@ -23,6 +23,8 @@
 
 #include <optional>
 
+#include <algorithm>
+
 namespace {
 
 const std::string kYes = "&TAK";
@@ -119,34 +121,53 @@ Outcome ReturnSession::commit(OpenPage& page) {
 }
 
 void ReturnSession::commitCycle(OpenPage& page) {
+    const std::uint64_t mark = Store::instance().changeMark();
     StoreBatch batch;
     const bool owned = ownedByPerson(page);
     if (owned)
         linkOwner(page);
     const bool linkedBefore = owned && AttachmentLinked(page.section());
-    std::vector<std::string> keptWay; // the boxes as stored, when the user keeps them so
-    if (!spouseMayBeErased(page))
-        for (const char* box : kWayOfTaxation)
-            keptWay.push_back(ReadField(box, "", page.section()));
-    page.save();
-    for (std::size_t i = 0; i < keptWay.size(); ++i)
-        WriteField(kWayOfTaxation[i], keptWay[i], page.section());
+    storeEdit(page, spouseMayBeErased(page));
     ApplyCommitRules(page.section(), page.committedField());
     recomputeForm(page.section());
     applyAvailabilityRules();
-    bool copied = false;
-    if (owned && AttachmentLinked(page.section())) {
+    if (owned && AttachmentLinked(page.section()))
         PropagateIdentification(linkedBefore ? FormIndex(formOf(page).form) : DeclarationIndex(),
                                 linkedBefore ? page.section() : std::string());
-        copied = true;
-    } else if (!owned) {
-        copied = propagateIdentification(page);
-    }
+    else if (!owned)
+        propagateIdentification(page);
     batch.commit();
-    if (copied)
-        reloadAll();
+    showChanges(mark, &page);
     view_.refresh();
-    page.load();
+}
+
+// The field the page committed into its section, with the boxes of its group that its click
+// cleared; the boxes of the way of taxation stay as stored when the user keeps the spouse.
+void ReturnSession::storeEdit(OpenPage& page, bool wayMayChange) {
+    const std::string field = page.committedField();
+    if (field.empty())
+        return;
+    std::vector<std::string> fields = {field};
+    for (const CheckBoxGroup& group : page.page().groups)
+        if (field.size() == group.prefix.size() + 1 && field.starts_with(group.prefix) &&
+            group.letters.find(field.back()) != std::string_view::npos)
+            for (char letter : group.letters)
+                if (letter != field.back())
+                    fields.push_back(std::string(group.prefix) + letter);
+    for (const std::string& name : fields) {
+        const bool wayBox = std::ranges::find(kWayOfTaxation, name) != std::end(kWayOfTaxation);
+        if ((wayMayChange || !wayBox) && page.hasField(name))
+            WriteField(name, page.fieldText(name), page.section());
+    }
+}
+
+// The pages of the sections changed since `mark` show them again, and `shown` in any case: it
+// may show an edit the store did not take as typed.
+void ReturnSession::showChanges(std::uint64_t mark, OpenPage* shown) {
+    const ChangedSections changed = Store::instance().changedSince(DataSetPath(), mark);
+    view_.sectionsChanged(changed);
+    if (shown && !changed.contains(shown->section()))
+        shown->load();
 }
 
 // Leaving joint taxation erases the spouse's data in the declaration and its attachments; the
@@ -191,14 +212,13 @@ Outcome ReturnSession::failedCommit(OpenPage& page, const std::string& why) {
 
 // The form's own identification goes into the other forms: the spouse's PIT/M and PIT/X carry
 // the spouse's, which land in the spouse's fields and never over the taxpayer's.
-bool ReturnSession::propagateIdentification(OpenPage& page) {
+void ReturnSession::propagateIdentification(OpenPage& page) {
     if (!page.page().copiesIdentification)
-        return false;
+        return;
     // A further PIT/O only receives part A: it cannot be typed there.
     if (formOf(page).form == Form::PITO && page.section() != MainPageTable[FormIndex(Form::PITO)])
-        return false;
+        return;
     PropagateIdentification(FormIndex(formOf(page).form), "");
-    return true;
 }
 
 void ReturnSession::linkOwner(OpenPage& page) {
@@ -227,6 +247,7 @@ void ReturnSession::valueStored(const std::string& section, const std::string& f
 }
 
 Outcome ReturnSession::activate(OpenPage& page) {
+    const std::uint64_t mark = Store::instance().changeMark();
     const Outcome outcome = guarded([&] {
         StoreBatch batch;
         recomputeForm(page.section());
@@ -235,7 +256,7 @@ Outcome ReturnSession::activate(OpenPage& page) {
     });
     // A file that cannot be read at all cannot be shown either: the page keeps what it shows.
     const Outcome shown = guarded([&] {
-        page.load();
+        showChanges(mark, &page);
         view_.refresh();
     });
     return outcome ? shown : outcome;
@@ -270,11 +291,12 @@ Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
     const std::string value = FormatAmount(transfer.amount);
     if (std::string refused = RefusedNumber(FieldKind::Amount, value); !refused.empty())
         return Outcome::failed(refused);
+    const std::uint64_t mark = Store::instance().changeMark();
     const Outcome applied = guarded([&] {
         StoreBatch batch;
         WriteField(transfer.field, value, transfer.section);
         ApplyCommitRules(transfer.section, transfer.field);
-        RecomputeForm(transfer.section);
+        recomputeForm(transfer.section);
         applyAvailabilityRules();
         batch.commit();
     });
@@ -284,10 +306,10 @@ Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
     guarded([&] {
         if (!applied) {
             StoreBatch dropped;
-            RecomputeForm(transfer.section);
+            recomputeForm(transfer.section);
             applyAvailabilityRules();
         }
-        reloadAll();
+        showChanges(mark, nullptr);
         view_.refresh();
     });
     return applied;
@@ -296,11 +318,6 @@ Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
 void ReturnSession::applyAvailabilityRules() {
     for (OpenPage* page : view_.openPages())
         ApplyAvailabilityRules(page->section(), *page);
-}
-
-void ReturnSession::reloadAll() {
-    for (OpenPage* page : view_.openPages())
-        page->load();
 }
 
 // ---- opening and deleting ----
@@ -407,13 +424,14 @@ Outcome ReturnSession::deleteInstance(OpenPage& page) {
 Outcome ReturnSession::checkWholeReturn(std::string& text) {
     if (Outcome stored = commitOpenEdit(); !stored)
         return stored;
+    const std::uint64_t mark = Store::instance().changeMark();
     const Outcome checked = guarded([&] {
         StoreBatch batch;
         text = CheckWholeReturn();
         batch.commit();
     });
-    reloadAll();
-    return checked;
+    const Outcome shown = guarded([&] { showChanges(mark, nullptr); });
+    return checked ? shown : checked;
 }
 
 Outcome ReturnSession::prepareToPrint(std::string& shown) {

@@ -4,6 +4,7 @@
 #include "catalogue/FormCatalogue.h"
 #include "session/Outcome.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ class ReturnSession {
 public:
     explicit ReturnSession(ReturnView& view);
 
-    // The commit cycle of an edit stored on the page: save the page, recompute its form, apply
-    // the availability rules, copy the identification into the other forms, write the set to
-    // disk, refresh, load the page.
+    // The commit cycle of the edit stored on the page: store its committed field (and the boxes
+    // its click cleared), apply the commit rules, recompute the form, apply the availability
+    // rules, copy the identification into the other forms, write the set to disk, tell the view
+    // which sections changed (their pages load again, the page of the edit in any case), refresh.
     Outcome commit(OpenPage& page);
     // Runs the calculation of the form of the section on it and writes the set to disk; throws
     // StoreError when the file cannot take it.
@@ -33,7 +35,8 @@ public:
     // rules that storing it sets off and writes the set to disk; throws StoreError when the file
     // cannot take it.
     void valueStored(const std::string& section, const std::string& field);
-    // A page window became active: recompute its form, load it, refresh.
+    // A page window became active: recompute its form, load it (and the pages of any other
+    // section changed), refresh.
     Outcome activate(OpenPage& page);
     // Stores and commits the edit open on the active page, and any other page's. Not done when
     // a text was refused (the page has said why) or its commit failed; the action that asked
@@ -74,10 +77,11 @@ public:
 private:
     void recomputeForm(const std::string& section);
     void commitCycle(OpenPage& page);
+    void storeEdit(OpenPage& page, bool wayMayChange);
     Outcome failedCommit(OpenPage& page, const std::string& why);
     void applyAvailabilityRules();
-    void reloadAll();
-    bool propagateIdentification(OpenPage& page);
+    void showChanges(std::uint64_t mark, OpenPage* shown);
+    void propagateIdentification(OpenPage& page);
     bool spouseMayBeErased(OpenPage& page);
     void linkOwner(OpenPage& page);
     void openNewInstance(const std::string& firstPage);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class ChangedSections;
 class OpenPage;
 
 // What the return session needs of the windows: the open pages, the questions it asks the user
@@ -29,6 +30,9 @@ public:
     virtual void chooseInstance(const std::string& firstPage,
                                 const std::vector<std::string>& instances,
                                 const std::vector<std::string>& lines) = 0;
+    // After a commit, an activation or a check of the set: the pages that show a section it
+    // changed load it again; the others keep what they show.
+    virtual void sectionsChanged(const ChangedSections& changed) = 0;
     // After a commit or an activation: markers of the active page, the messages panel.
     virtual void refresh() = 0;
 };

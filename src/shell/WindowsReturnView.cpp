@@ -5,6 +5,7 @@
 #include "pages/PageWindow.h"
 #include "shell/PageArea.h"
 #include "shell/TFormHis02.h"
+#include "store/ChangedSections.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ void WindowsReturnView::chooseInstance(const std::string& firstPage,
                            pages_.showInstance(fromStd(firstPage), section);
                        });
     list->open();
+}
+
+void WindowsReturnView::sectionsChanged(const ChangedSections& changed) {
+    for (PageWindow* page : pages_.pageWindows())
+        if (changed.contains(page->section()))
+            page->load();
 }
 
 void WindowsReturnView::refresh() {

@@ -21,6 +21,7 @@ public:
     void showInstance(const std::string& firstPage, const std::string& section) override;
     void chooseInstance(const std::string& firstPage, const std::vector<std::string>& instances,
                         const std::vector<std::string>& lines) override;
+    void sectionsChanged(const ChangedSections& changed) override;
     void refresh() override;
 
 private:

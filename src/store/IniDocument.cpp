@@ -185,6 +185,16 @@ bool IniDocument::hasKeys(std::string_view section) const {
     return s && !s->keys.empty();
 }
 
+std::string IniDocument::sectionText(std::string_view section) const {
+    std::string text;
+    if (const Section* s = find(section))
+        for (const Line& line : s->lines) {
+            text += line.text;
+            text += line.eol;
+        }
+    return text;
+}
+
 std::vector<std::string> IniDocument::keyNames(std::string_view section) const {
     std::vector<std::string> names;
     const Section* s = find(section);

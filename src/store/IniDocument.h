@@ -24,6 +24,9 @@ public:
     // Removes every section of that name; false when there was none.
     bool eraseSection(std::string_view section);
     bool hasKeys(std::string_view section) const;
+    // The lines of the section (the first of that name) as the file spells them; empty when
+    // there is none.
+    std::string sectionText(std::string_view section) const;
     // The keys of the section (the first of that name), each once as first spelt, in file order.
     std::vector<std::string> keyNames(std::string_view section) const;
     // Every section header in file order, each name once, as first spelt.

@@ -80,6 +80,7 @@ void Store::load(const std::string& key, Entry& e) {
     e.readBytes = std::move(content.bytes);
     e.stamp = content.stamp;
     e.changes.clear();
+    e.readAt = ++changeMark_;
 }
 
 // A file that could not be read leaves no copy behind: the next access reads it again.
@@ -152,6 +153,7 @@ void Store::writeKey(const std::string& path, std::string_view section, std::str
     if (s.empty() || k.empty())
         throw StoreError("Nie można zapisać pola bez nazwy sekcji lub pola.");
     Entry& e = entry(path);
+    aboutToWrite(e, s);
     e.document.setValue(s, k, v);
     changed(e, {std::string(s), std::string(k), std::string(v)});
 }
@@ -161,6 +163,7 @@ void Store::eraseSection(const std::string& path, std::string_view section) {
     if (!s)
         return;
     Entry& e = entry(path);
+    aboutToWrite(e, *s);
     if (e.document.eraseSection(*s))
         changed(e, {*s, {}, {}});
 }
@@ -192,6 +195,36 @@ std::vector<std::string> Store::listInstances(const std::string& path, std::stri
 
 int Store::countInstances(const std::string& path, std::string_view firstPage, char separator) {
     return static_cast<int>(listInstances(path, firstPage, separator).size());
+}
+
+std::uint64_t Store::changeMark() {
+    latestMark_ = ++changeMark_;
+    return latestMark_;
+}
+
+ChangedSections Store::changedSince(const std::string& path, std::uint64_t mark) {
+    const Entry& e = entry(path);
+    if (e.readAt > mark)
+        return ChangedSections::everySection();
+    ChangedSections changed;
+    for (const auto& [folded, section] : e.sectionChanges)
+        if (section.written > mark && (section.baselineMark != mark ||
+                                       e.document.sectionText(section.name) != section.baseline))
+            changed.add(Windows1250::toUtf8(section.name));
+    return changed;
+}
+
+// The section's lines are kept as they were before its first write since the latest mark.
+void Store::aboutToWrite(Entry& e, std::string_view section) {
+    auto [it, inserted] = e.sectionChanges.try_emplace(Windows1250::foldCase(section));
+    SectionChange& change = it->second;
+    if (inserted)
+        change.name = section;
+    if (change.baselineMark != latestMark_) {
+        change.baselineMark = latestMark_;
+        change.baseline = e.document.sectionText(section);
+    }
+    change.written = ++changeMark_;
 }
 
 void Store::changed(Entry& e, Change change) {
@@ -246,6 +279,7 @@ void Store::commit(const std::string& key, Entry& e) {
                 newest.setValue(change.section, change.key, change.value);
         }
         e.document = std::move(newest);
+        e.readAt = ++changeMark_;
     }
     std::string bytes = e.document.bytes();
     if (!ReplaceFileDurably(key, bytes))

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "store/ChangedSections.h"
 #include "store/IniDocument.h"
 #include "store/RegularFile.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@
 // on every access, and nothing is ever written over it. A failed commit throws StoreError
 // ("Nie można zapisać pliku <full path>: <why>.") and leaves memory reading as the file on disk.
 // Names and values are UTF-8; files are Windows-1250.
+// Which sections an operation changed is told by a mark taken before it: changedSince names the
+// sections written since whose lines differ from what they were at the mark (values written back
+// as they were change nothing), or every section once the file was read anew since.
 class Store {
 public:
     static Store& instance();
@@ -42,6 +47,11 @@ public:
                                            char separator = '_');
     int countInstances(const std::string& path, std::string_view firstPage, char separator = '_');
 
+    // A mark of this moment, for changedSince; the latest one is compared exactly, an earlier
+    // one names every section written since.
+    std::uint64_t changeMark();
+    ChangedSections changedSince(const std::string& path, std::uint64_t mark);
+
     void beginBatch();
     void commitBatch();
     void abandonBatch();
@@ -53,12 +63,20 @@ private:
         std::string key;     // empty: the section is erased
         std::string value;
     };
+    struct SectionChange {
+        std::string name;          // the file's bytes, as first written
+        std::uint64_t written = 0; // the mark of its last write
+        std::uint64_t baselineMark = 0;
+        std::string baseline; // its lines when first written after baselineMark
+    };
     struct Entry {
         IniDocument document;
         FileStamp stamp;
         std::string readBytes; // the file as the document was read from it
         std::vector<Change> changes;
         unsigned checkedInBatch = 0; // the batch whose first access compared the stamp
+        std::uint64_t readAt = 0;    // the mark at which the document was last read anew
+        std::map<std::string, SectionChange> sectionChanges; // by folded name
         bool dirty() const { return !changes.empty(); }
     };
     using Files = std::map<std::string, Entry>;
@@ -66,11 +84,12 @@ private:
     Store() = default;
     Entry& entry(const std::string& path);
     Files::value_type& fileOf(const std::string& path);
-    static void load(const std::string& key, Entry& e);
+    void load(const std::string& key, Entry& e);
     void loadOrForget(const std::string& key, Entry& e);
     void changed(Entry& e, Change change);
+    void aboutToWrite(Entry& e, std::string_view section);
     void commitDirty();
-    static void commit(const std::string& key, Entry& e);
+    void commit(const std::string& key, Entry& e);
     void rollBackDirty();
     static std::string keyOf(const std::string& path);
 
@@ -80,4 +99,6 @@ private:
     Files::value_type* lastFile_ = nullptr;
     int batchDepth_ = 0;
     unsigned batchSerial_ = 0;
+    std::uint64_t changeMark_ = 0;
+    std::uint64_t latestMark_ = 0; // handed out by changeMark()
 };

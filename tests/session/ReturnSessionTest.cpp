@@ -10,6 +10,7 @@
 #include "fields/Taxation.h"
 #include "session/OpenPage.h"
 #include "session/ReturnView.h"
+#include "store/ChangedSections.h"
 #include "store/Store.h"
 #include "store/StoreError.h"
 #include "transfers/MarkerBalloons.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-// A page window without a window: the fields it shows, saved to and loaded from its section.
+// A page window without a window: the fields it shows, loaded from its section.
 class PageOnPaper : public OpenPage {
 public:
     PageOnPaper(std::string section, const std::string& page, std::vector<std::string>& events)
@@ -45,11 +46,6 @@ public:
     std::string fieldText(std::string_view field) const override {
         const auto found = fields.find(std::string(field));
         return found == fields.end() ? std::string() : found->second;
-    }
-    void save() override {
-        events_.push_back("save " + section_);
-        for (const auto& [name, text] : fields)
-            WriteField(name, text, section_);
     }
     void load() override {
         events_.push_back("load " + section_);
@@ -84,6 +80,12 @@ public:
             unavailable.insert(std::string(field));
     }
     void setPlain(std::string_view field, bool plain) override { setAvailable(field, !plain); }
+
+    // The user typed `text` into the field and left it: the next commit stores it.
+    void edit(const std::string& field, const std::string& text) {
+        fields[field] = text;
+        committed = field;
+    }
 
     std::map<std::string, std::string> fields;
     std::set<std::string> unavailable;
@@ -135,6 +137,16 @@ public:
         chosenFrom = instances;
         listLines = lines;
     }
+    void sectionsChanged(const ChangedSections& changed) override {
+        std::string names;
+        for (const std::string& name :
+             changed.all() ? std::vector<std::string>{"(all)"} : changed.names())
+            names += " " + name;
+        events.push_back("changed" + names);
+        for (auto& page : pages)
+            if (changed.contains(page->section()))
+                page->load();
+    }
     void refresh() override { events.push_back("refresh"); }
 
     PageOnPaper& page(const std::string& section) {
@@ -170,20 +182,51 @@ protected:
     ReturnSession session{user};
 };
 
-TEST_F(ReturnSessionTest, ACommitSavesRecomputesCopiesRefreshesAndLoadsInThatOrder) {
-    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\n[PITDa]\r\nP1=\r\n");
+// A commit stores the one field edited, and the pages of the sections it changed (and the page
+// of the edit) load again; the other open pages keep what they show.
+TEST_F(ReturnSessionTest, ACommitStoresItsFieldAndLoadsThePagesOfTheSectionsItChanged) {
+    openSet(Declaration::PIT37, "[PIT37a]\r\nP6A=[X]\r\nP9=NOWAK\r\n[PITDa]\r\nP1=\r\n"
+                                "[PITOa]\r\nP4=1\r\nP1=\r\n");
     session.runFormAction(Form::PITD);
+    user.showInstance("PITOa", "PITOa");
     session.runFormAction(Form::PIT37);
     PageOnPaper& pit37 = user.page("PIT37a");
-    user.events.clear();
-    pit37.fields["p1"] = "1111111111";
-    pit37.fields["p9"] = "KOWALSKI";
-    pit37.fields["p33"] = "1000,00";
-    session.commit(pit37);
-    EXPECT_EQ(user.events, (std::vector<std::string>{"save PIT37a", "load PITDa", "load PIT37a",
-                                                     "refresh", "load PIT37a"}));
+    PageOnPaper& pitO = user.page("PITOa");
+    pitO.fields["p1"] = "shown but never stored";
+    struct Step {
+        const char* name;
+        const char* field;
+        const char* text;
+        std::vector<std::string> events;
+    } steps[] = {
+        {"identification reaches the attachments",
+         "p1",
+         "1111111111",
+         {"changed PIT37a PITDa PITOa", "load PITDa", "load PITOa", "load PIT37a", "refresh"}},
+        {"an amount changes its own form only",
+         "p33",
+         "1000,00",
+         {"changed PIT37a", "load PIT37a", "refresh"}},
+        {"the same text again changes nothing; the page of the edit loads all the same",
+         "p33",
+         "1000,00",
+         {"changed", "load PIT37a", "refresh"}},
+    };
+    for (const Step& step : steps) {
+        user.events.clear();
+        pitO.fields["p5"] = "NOT LOADED";
+        pit37.edit(step.field, step.text);
+        ASSERT_TRUE(session.commit(pit37)) << step.name;
+        EXPECT_EQ(user.events, step.events) << step.name;
+        if (step.events.size() == 5)
+            EXPECT_EQ(pitO.fields["p5"], "NOWAK") << step.name << ": reloaded";
+        else
+            EXPECT_EQ(pitO.fields["p5"], "NOT LOADED") << step.name << ": left as it is";
+    }
     EXPECT_EQ(key("PIT37a", "P35"), "1000,00") << "recomputed";
     EXPECT_EQ(key("PITDa", "P1"), "1111111111") << "identification copied";
+    EXPECT_EQ(key("PIT37a", "P9"), "NOWAK") << "only the fields edited were stored";
+    EXPECT_EQ(key("PIT37a", "P7"), "(brak)");
 }
 
 TEST_F(ReturnSessionTest, IdentificationGoesFromTheFormEditedToTheOthers) {
@@ -237,7 +280,7 @@ TEST_F(ReturnSessionTest, IdentificationGoesFromTheFormEditedToTheOthers) {
         session.runFormAction(c.edited);
         PageOnPaper* page = user.active;
         ASSERT_TRUE(page) << c.name;
-        page->fields[c.field] = c.value;
+        page->edit(c.field, c.value);
         session.commit(*page);
         for (const auto& [section, field, value] : c.expected)
             EXPECT_EQ(key(section, field), value) << c.name << ": " << section << "#" << field;
@@ -248,7 +291,7 @@ TEST_F(ReturnSessionTest, ALinkedPitBGivesTheSpousesNumberToTheDeclaration) {
     openSet(Declaration::PIT36, "[PIT36a]\r\nP6B=[X]\r\n");
     session.runFormAction(Form::PITB);
     PageOnPaper& pitB = user.page("PITBa");
-    pitB.fields["p1"] = "2222222222";
+    pitB.edit("p1", "2222222222");
     user.answers = {2}; // "małżonek"
     session.commit(pitB);
     ASSERT_EQ(user.questions.size(), 1u);
@@ -409,7 +452,8 @@ TEST_F(ReturnSessionTest, ATransferStoresItsAmountAfterTheOpenEditAndRecomputes)
     EXPECT_EQ(key("PIT37a", "P33"), "1000,00");
     EXPECT_EQ(key("PIT37a", "P91"), "500,00");
     EXPECT_EQ(key("PIT37a", "P35"), "1000,00");    // recomputed
-    EXPECT_EQ(user.events.front(), "save PIT37a"); // the open edit's commit
+    EXPECT_TRUE(user.events.front().starts_with("changed PIT37a")) // the open edit's commit
+        << user.events.front();
     // then the pages show the set again
     EXPECT_EQ(std::vector(user.events.end() - 2, user.events.end()),
               (std::vector<std::string>{"load PIT37a", "refresh"}));
@@ -526,7 +570,7 @@ TEST_F(ReturnSessionTest, ACheckBoxTheFileCannotTakeShowsTheFileAgain) {
     const std::string before = ReadBytes(DataSetPath());
     ASSERT_EQ(::chmod(DataSetPath().c_str(), 0444), 0);
     pit37.fields["p6a"] = "[  ]";
-    pit37.fields["p6b"] = "[X]";
+    pit37.edit("p6b", "[X]");
     const Outcome failed = session.commit(pit37);
     EXPECT_FALSE(failed);
     EXPECT_EQ(failed.why().find("Wpisany tekst"), std::string::npos) << "no edit to keep";
@@ -551,7 +595,7 @@ TEST_F(ReturnSessionTest, IdentificationReachesEveryPitOAndIsNeverRevertedByOne)
     openSet(Declaration::PIT36, kJointPit36);
     session.runFormAction(Form::PIT36);
     PageOnPaper& pit36 = user.page("PIT36a");
-    pit36.fields["p10"] = "JAN PAWEŁ";
+    pit36.edit("p10", "JAN PAWEŁ");
     session.commit(pit36);
     for (const char* pitO : {"PITOa", "PITOa_1"}) {
         EXPECT_EQ(key(pitO, "P5"), "KOWALSKI") << pitO;
@@ -573,7 +617,7 @@ TEST_F(ReturnSessionTest, IdentificationReachesEveryPitOAndIsNeverRevertedByOne)
     for (const Journey& j : journeys) {
         user.showInstance("PITOa", j.section);
         PageOnPaper& pitO = user.page(j.section);
-        pitO.fields[j.field] = j.value;
+        pitO.edit(j.field, j.value);
         session.commit(pitO);
         EXPECT_EQ(key("PIT36a", "P10"), "JAN PAWEŁ") << j.name;
         EXPECT_EQ(key("PITOa", "P6"), "JAN PAWEŁ") << j.name;
@@ -584,7 +628,7 @@ TEST_F(ReturnSessionTest, IdentificationReachesEveryPitOAndIsNeverRevertedByOne)
     WriteField("P6", "STARY", "PITOa_1");
     PageOnPaper& second = user.page("PITOa_1");
     second.load();
-    second.fields["p37"] = "60,00";
+    second.edit("p37", "60,00");
     session.commit(second);
     EXPECT_EQ(key("PIT36a", "P10"), "JAN PAWEŁ");
     EXPECT_EQ(key("PITOa", "P6"), "JAN PAWEŁ");
@@ -624,9 +668,9 @@ TEST_F(ReturnSessionTest, LeavingJointTaxationAsksBeforeTheSpouseIsErased) {
         ASSERT_TRUE(user.questions.empty()) << j.name;
         const std::string before = ReadBytes(DataSetPath());
 
-        pit36.fields["p6b"] = "[  ]";
+        pit36.edit("p6b", "[  ]");
         if (j.boxTicked)
-            pit36.fields[j.boxTicked] = "[X]";
+            pit36.edit(j.boxTicked, "[X]"); // its click clears p6b
         user.answers = j.answers;
         session.commit(pit36);
 
@@ -667,22 +711,23 @@ TEST_F(ReturnSessionTest, TheWayOfTaxationChangesWithoutAQuestionWhenNothingIsEr
         session.runFormAction(c.kind == Declaration::PIT36 ? Form::PIT36 : Form::PIT37);
         PageOnPaper* page = user.active;
         page->fields[c.from] = "[  ]";
-        page->fields[c.to] = "[X]";
+        page->edit(c.to, "[X]");
         session.commit(*page);
         EXPECT_TRUE(user.questions.empty()) << c.name;
         EXPECT_EQ(key(page->section().c_str(), FieldKey(c.to).c_str()), "[X]") << c.name;
     }
 }
 
-// On PIT-37's first page a value typed waits for the next commit: a click on a box of the way
-// of taxation commits it, and NIE must keep it as well as the spouse.
+// On PIT-37's first page a value typed is committed when a box of the way of taxation is
+// clicked next, and NIE must keep it as well as the spouse.
 TEST_F(ReturnSessionTest, NieKeepsAValueTypedOnThePageWithTheBox) {
     openSet(Declaration::PIT37, "[PIT37a]\r\nP6B=[X]\r\nP9=KOWALSKI\r\nP21=KOWALSKA\r\n");
     session.runFormAction(Form::PIT37);
     PageOnPaper& pit37 = user.page("PIT37a");
-    pit37.fields["p7"] = "US KRAKÓW";
+    pit37.edit("p7", "US KRAKÓW");
+    session.commit(pit37);
     pit37.fields["p6b"] = "[  ]";
-    pit37.fields["p6a"] = "[X]";
+    pit37.edit("p6a", "[X]");
     user.answers = {2};
     session.commit(pit37);
     ASSERT_EQ(user.questions.size(), 1u);
@@ -1037,10 +1082,12 @@ TEST_F(ReturnSessionTest, ACommitAppliesTheRulesOfTheFieldItStores) {
     };
     for (const Case& c : cases) {
         openSet(c.kind, c.set);
-        PageOnPaper page(FindPage(c.page)->firstPageName(), c.page, user.events);
+        user.pages.clear();
+        user.pages.push_back(
+            std::make_unique<PageOnPaper>(FindPage(c.page)->firstPageName(), c.page, user.events));
+        PageOnPaper& page = *user.pages.back();
         page.load();
-        page.fields[c.field] = c.value;
-        page.committed = c.field;
+        page.edit(c.field, c.value);
         ASSERT_TRUE(session.commit(page)) << c.name;
         for (const auto& [field, value] : c.expected) {
             EXPECT_EQ(key(page.section().c_str(), FieldKey(field).c_str()), value)

@@ -265,3 +265,65 @@ TEST_F(StoreTest, ACommitOverASetThatBecameUnreadableWritesNothing) {
 }
 
 } // namespace
+
+// Which sections an operation changed: compared with what they held at the mark taken before it.
+TEST_F(StoreTest, ChangedSectionsAreThoseWhoseLinesDifferFromTheMark) {
+    const std::string start = "[PIT37a]\r\nP9=NOWAK\r\nP33=100,00\r\n[PITDa]\r\nP1=111\r\n"
+                              "[PITOa]\r\nP4=1\r\n";
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+        std::vector<std::string> changed; // {"*"}: every section
+    } cases[] = {
+        {"a value changed", [&] { store.writeKey(set, "PIT37a", "P33", "200,00"); }, {"PIT37a"}},
+        {"the value held written again", [&] { store.writeKey(set, "PITDa", "P1", "111"); }, {}},
+        {"changed and written back",
+         [&] {
+             store.writeKey(set, "PIT37a", "P33", "");
+             store.writeKey(set, "PIT37a", "P33", "100,00");
+         },
+         {}},
+        {"a key added and a section erased",
+         [&] {
+             store.writeKey(set, "PITDa", "P4", "NOWAK");
+             store.eraseSection(set, "PITOa");
+         },
+         {"PITDa", "PITOa"}},
+        {"a new section", [&] { store.writeKey(set, "PITBa_1", "P1", "111"); }, {"PITBa_1"}},
+        {"the name in other letter case",
+         [&] { store.writeKey(set, "pit37A", "P9", "X"); },
+         {"PIT37a"}},
+        {"a batch dropped",
+         [&] {
+             StoreBatch dropped;
+             store.writeKey(set, "PIT37a", "P33", "200,00");
+         },
+         {"*"}},
+        {"another writer changed the file",
+         [&] { WriteBytes(set, start + "[PITBa]\r\nP1=111\r\n"); },
+         {"*"}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(set, start);
+        store.sectionNames(set); // read before the mark
+        const std::uint64_t mark = store.changeMark();
+        c.operation();
+        const ChangedSections changed = store.changedSince(set, mark);
+        if (c.changed == std::vector<std::string>{"*"}) {
+            EXPECT_TRUE(changed.all()) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(changed.all()) << c.name;
+        EXPECT_EQ(changed.names().size(), c.changed.size()) << c.name;
+        for (const std::string& section : c.changed)
+            EXPECT_TRUE(changed.contains(section)) << c.name << ": " << section;
+        EXPECT_FALSE(changed.contains("MAIN")) << c.name;
+    }
+
+    // Only the latest mark is compared exactly; an earlier one names every section written since.
+    const std::uint64_t earlier = store.changeMark();
+    const std::uint64_t latest = store.changeMark();
+    store.writeKey(set, "PITDa", "P1", "111");
+    EXPECT_EQ(store.changedSince(set, latest).names(), std::vector<std::string>{});
+    EXPECT_EQ(store.changedSince(set, earlier).names(), std::vector<std::string>{"PITDa"});
+}
