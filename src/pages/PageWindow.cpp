@@ -350,10 +350,22 @@ void PageWindow::moveFocus(const std::string& from, bool backwards) {
 
 // ---- markers ----
 
+void PageWindow::replaceMarkers(MarkerTag tag, const std::function<void()>& place) {
+    formerMarkers_ = markers(tag);
+    place();
+    for (QToolButton* marker : std::exchange(formerMarkers_, {}))
+        removeMarker(marker);
+}
+
 QToolButton* PageWindow::addMarker(MarkerTag tag, const QString& caption, const QColor& color,
                                    const QPoint& place, const QString& toolTip) {
-    auto* marker = new QToolButton(sheet_);
+    QToolButton* marker = takeFormerMarker(place);
+    if (marker)
+        QObject::disconnect(marker, &QToolButton::clicked, nullptr, nullptr);
+    else
+        marker = new QToolButton(sheet_);
     marker->setProperty("markerTag", static_cast<int>(tag));
+    marker->setProperty("markerPlace", place);
     marker->setText(caption);
     marker->setAutoRaise(true);
     QFont font(QStringLiteral("Arial"));
@@ -381,11 +393,23 @@ QList<QToolButton*> PageWindow::markers(MarkerTag tag) const {
 }
 
 void PageWindow::removeMarkers(MarkerTag tag) {
-    for (QToolButton* marker : markers(tag)) {
-        marker->setProperty("markerTag", -1);
-        marker->hide();
-        marker->deleteLater();
-    }
+    for (QToolButton* marker : markers(tag))
+        removeMarker(marker);
+}
+
+void PageWindow::removeMarker(QToolButton* marker) {
+    marker->setProperty("markerTag", -1);
+    marker->hide();
+    marker->deleteLater();
+}
+
+QToolButton* PageWindow::takeFormerMarker(const QPoint& place) {
+    for (QToolButton* marker : formerMarkers_)
+        if (marker->property("markerPlace").toPoint() == place) {
+            formerMarkers_.removeOne(marker);
+            return marker;
+        }
+    return nullptr;
 }
 
 // ---- availability ----

@@ -6,6 +6,7 @@
 #include "session/OpenPage.h"
 
 #include <QScrollArea>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,10 @@ public:
     // A click on a field: opens the editor over it, or toggles a check box.
     void clickField(TKVBEditField* field);
 
+    // Places the markers of the tag anew: `place` adds them. A marker of the tag that stood at
+    // the same place is kept, not made again, so that a click on it still ends on it when its
+    // press committed the open edit and the page was refreshed; the others go.
+    void replaceMarkers(MarkerTag tag, const std::function<void()>& place);
     // A marker button beside a field, in sheet coordinates, with its tool tip. What a click on
     // it does, the caller connects.
     QToolButton* addMarker(MarkerTag tag, const QString& caption, const QColor& color,
@@ -101,6 +106,8 @@ private:
     void noteRefusal();
     void openEditor(TKVBEditField* field, FieldKind kind);
     void toggleCheckBox(TKVBEditField* field);
+    void removeMarker(QToolButton* marker);
+    QToolButton* takeFormerMarker(const QPoint& place);
 
     const PageInfo& page_;
     std::unique_ptr<TKVBForm> form_;
@@ -120,6 +127,8 @@ private:
     // The editor's text while the event that refused it (or failed its commit) is handled.
     std::optional<QString> refusedJustNow_;
     int loads_ = 0;
+    // The markers that replaceMarkers may keep, while it places them.
+    QList<QToolButton*> formerMarkers_;
 };
 
 // The page's description as the program carries it; nothing for a page not drawn yet.

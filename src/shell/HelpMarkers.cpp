@@ -143,17 +143,18 @@ std::string HelpMarkersFile() {
 void PlaceHelpMarkers(PageWindow* window) {
     if (!window)
         return;
-    window->removeMarkers(MarkerTag::Help);
     const QString form = firstInstanceName(window->objectName());
-    for (const HelpEntry& entry : LoadHelpEntries(HelpMarkersFile(), form)) {
-        if (entry.page != window->pageNumber())
-            continue;
-        QToolButton* marker = window->addMarker(MarkerTag::Help, QStringLiteral("?"), kGreen,
-                                                QPoint(entry.left, entry.top), entry.title);
-        marker->setProperty(kHelpAddress, entry.address);
-        QObject::connect(marker, &QToolButton::clicked, marker,
-                         [address = entry.address] { HelpWindow::openAddress(address); });
-    }
+    window->replaceMarkers(MarkerTag::Help, [&] {
+        for (const HelpEntry& entry : LoadHelpEntries(HelpMarkersFile(), form)) {
+            if (entry.page != window->pageNumber())
+                continue;
+            QToolButton* marker = window->addMarker(MarkerTag::Help, QStringLiteral("?"), kGreen,
+                                                    QPoint(entry.left, entry.top), entry.title);
+            marker->setProperty(kHelpAddress, entry.address);
+            QObject::connect(marker, &QToolButton::clicked, marker,
+                             [address = entry.address] { HelpWindow::openAddress(address); });
+        }
+    });
 }
 
 void SwitchHelpMarkers(bool on, PageWindow* active, const QList<PageWindow*>& pages) {

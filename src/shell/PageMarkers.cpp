@@ -47,7 +47,6 @@ Balloon* balloonOf(PageWindow& window) {
 // A transfer whose target holds another amount than the attachment: the marker stands out and
 // its tool tip names both amounts.
 void markDiffering(QToolButton* marker, const std::string& differs) {
-    marker->setProperty("amountDiffers", true);
     marker->setStyleSheet(
         QStringLiteral("QToolButton { color: white; background-color: #d05a00; }"));
     marker->setToolTip(QStringLiteral("Przeniesienie - kwota nieaktualna: ") +
@@ -55,42 +54,49 @@ void markDiffering(QToolButton* marker, const std::string& differs) {
                        QStringLiteral(". Kliknij, aby przenieść aktualną kwotę."));
 }
 
+void addRuleMarker(PageWindow& window, const RuleMarker& rule,
+                   const std::function<void(const Transfer&)>& applyTransfer) {
+    const TKVBEditField* field = window.findField(rule.field);
+    QToolButton* marker =
+        window.addMarker(MarkerTag::Rule, QStringLiteral("i"), Qt::blue, markerPlace(*field, 30),
+                         QString::fromStdString(rule.toolTip()));
+    marker->setProperty("amountDiffers", !rule.differs.empty());
+    if (!rule.differs.empty())
+        markDiffering(marker, rule.differs);
+    QObject::connect(marker, &QToolButton::clicked, marker, [&window, marker, rule, applyTransfer] {
+        shrink(marker);
+        std::function<void()> apply;
+        if (rule.transfer)
+            apply = [applyTransfer, transfer = *rule.transfer] { applyTransfer(transfer); };
+        balloonOf(window)->showAt(marker->geometry().bottomRight(),
+                                  QString::fromStdString(rule.balloon.title),
+                                  QString::fromStdString(rule.balloon.text), apply);
+    });
+}
+
 } // namespace
 
 void PlaceRuleMarkers(PageWindow& window,
                       const std::function<void(const Transfer&)>& applyTransfer) {
-    window.removeMarkers(MarkerTag::Rule);
-    for (const RuleMarker& rule : EvaluateTransferRules(RulePageOf(window))) {
-        const TKVBEditField* field = window.findField(rule.field);
-        QToolButton* marker =
-            window.addMarker(MarkerTag::Rule, QStringLiteral("i"), Qt::blue,
-                             markerPlace(*field, 30), QString::fromStdString(rule.toolTip()));
-        if (!rule.differs.empty())
-            markDiffering(marker, rule.differs);
-        QObject::connect(
-            marker, &QToolButton::clicked, marker, [&window, marker, rule, applyTransfer] {
-                shrink(marker);
-                std::function<void()> apply;
-                if (rule.transfer)
-                    apply = [applyTransfer, transfer = *rule.transfer] { applyTransfer(transfer); };
-                balloonOf(window)->showAt(marker->geometry().bottomRight(),
-                                          QString::fromStdString(rule.balloon.title),
-                                          QString::fromStdString(rule.balloon.text), apply);
-            });
-    }
+    window.replaceMarkers(MarkerTag::Rule, [&] {
+        for (const RuleMarker& rule : EvaluateTransferRules(RulePageOf(window)))
+            addRuleMarker(window, rule, applyTransfer);
+    });
 }
 
 void PlaceWarningMarkers(PageWindow& window, const ValidationMessages& list,
                          const std::function<void()>& clicked) {
-    window.removeMarkers(MarkerTag::Warning);
     const auto pageHasField = [&window](std::string_view name) { return window.hasField(name); };
-    for (const std::string& name : WarnedFields(list, pageHasField)) {
-        const TKVBEditField* field = window.findField(name);
-        QToolButton* marker = window.addMarker(MarkerTag::Warning, QStringLiteral("!"), Qt::red,
-                                               markerPlace(*field, 10), QStringLiteral("Uwaga"));
-        QObject::connect(marker, &QToolButton::clicked, marker, [marker, clicked] {
-            clicked();
-            marker->hide();
-        });
-    }
+    window.replaceMarkers(MarkerTag::Warning, [&] {
+        for (const std::string& name : WarnedFields(list, pageHasField)) {
+            const TKVBEditField* field = window.findField(name);
+            QToolButton* marker =
+                window.addMarker(MarkerTag::Warning, QStringLiteral("!"), Qt::red,
+                                 markerPlace(*field, 10), QStringLiteral("Uwaga"));
+            QObject::connect(marker, &QToolButton::clicked, marker, [marker, clicked] {
+                clicked();
+                marker->hide();
+            });
+        }
+    });
 }

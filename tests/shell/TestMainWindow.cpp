@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -590,6 +591,30 @@ private slots:
         QCOMPARE(b->findField("p33")->Caption, std::string("1000,00"));
         QVERIFY(!b->editor()->isVisible());
         QCOMPARE(b->markers(MarkerTag::Rule).size(), 1); // placed anew on the page shown
+    }
+
+    // On a desktop the press on a marker gives the focus to the sheet, which stores the open
+    // edit and refreshes the page before the button is let go: the click still ends on the
+    // marker and shows its balloon.
+    void aMarkerPressedWhileEditingStillShowsItsBalloon() {
+        startWithNewSet("rbPit37", "rb6a");
+        Store::instance().writeKey(DataSetPath(), "PITOa", "P26", "500,00");
+        QVERIFY(openPit37('b'));
+        PageWindow* b = page("PIT37a");
+        clickField(b, "p33");
+        QTest::keyClicks(b->editor(), "1000");
+        const QPointer<QToolButton> marker = b->markers(MarkerTag::Rule).value(0);
+        QVERIFY(marker);
+        QTest::mousePress(marker, Qt::LeftButton);
+        b->sheet()->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(key("PIT37a", "P33"), std::string("1000,00")); // the edit is stored
+        QTest::mouseRelease(marker, Qt::LeftButton);
+        QVERIFY(marker && marker->isVisible());
+        QCOMPARE(b->markers(MarkerTag::Rule), QList<QToolButton*>{marker.data()});
+        auto* balloon = b->sheet()->findChild<Balloon*>();
+        QVERIFY(balloon && balloon->isVisible());
+        QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(5, balloon->height() - 5));
+        QCOMPARE(key("PIT37a", "P91"), std::string("500,00"));
     }
 
     void warningMarkersPointAtTheFieldsOfTheMessages() {
