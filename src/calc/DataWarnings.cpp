@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Check { Nip, PostalCode, BirthDate, FillingDate, Rate };
+enum class Check { Nip, PostalCode, BirthDate, FillingDate, Rate, DifferenceOrExcess };
 
 struct CheckedField {
     std::string_view page; // the page that shows the field: PITOb
@@ -58,6 +58,8 @@ constexpr CheckedField kFields[] = {
     {"PIT38a", "p9", BirthDate, "Data urodzenia"},
     {"PIT38a", "p17", PostalCode, "Kod pocztowy"},
     {"PIT38b", "p29", Rate, "Stawka podatku"},
+    {"PIT38b", "p35", DifferenceOrExcess,
+     "Różnica między zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"},
     {"PIT40a", "p1", Nip, "Numer Identyfikacji Podatkowej płatnika"},
     {"PIT40a", "p17", PostalCode, "Kod pocztowy"},
     {"PIT40a", "p19", Nip, "Numer Identyfikacji Podatkowej"},
@@ -170,6 +172,11 @@ std::string problem(const Calculation& c, const CheckedField& checked, const std
             return {};
         return "Nie wpisano stawki podatku, więc podatek z poz.30 wynosi 0,00. Wpisz stawkę "
                "(w procentach).";
+    case DifferenceOrExcess: // PIT/X gives either its p14 or its p15, never both
+        if (TextToNumber(text, 0) <= 0 || TextToNumber(c.ReadField("p36"), 0) <= 0)
+            return {};
+        return "Wypełniono poz.35 i poz.36, a wypełnia się tylko jedną z nich: różnicę (poz.14 "
+               "załącznika PIT/X) albo nadwyżkę (poz.15 załącznika PIT/X). Sprawdź obie kwoty.";
     }
     return {};
 }

@@ -6,7 +6,6 @@
 #include "text/TextForms.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <list>
 #include <utility>

@@ -4,8 +4,6 @@
 #include "fields/FieldHelpers.h"
 #include "text/TextForms.h"
 
-#include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
 namespace {

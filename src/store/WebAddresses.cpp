@@ -5,7 +5,6 @@
 #include "text/TextForms.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "updater/UpdateSettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <random>
 

@@ -956,6 +956,17 @@ TEST_F(ReturnSessionTest, DataAPersonLikelyMistypedIsWarnedOf) {
     WriteField("P29", "19", "PIT38a");
     EXPECT_TRUE(warningsOf("PIT38a").empty());
     EXPECT_EQ(key("PIT38a", "P30"), "1900,00");
+
+    // A set stored elsewhere may hold both the difference and the excess of PIT/X.
+    WriteField("P35", "100,00", "PIT38a");
+    EXPECT_TRUE(warningsOf("PIT38a").empty());
+    WriteField("P36", "50,00", "PIT38a");
+    const auto both = warningsOf("PIT38a");
+    ASSERT_EQ(both.size(), 1u);
+    EXPECT_TRUE(both[0].starts_with("PIT38b#P35: PIT-38, Poz.35. Różnica między zryczałtowanym "
+                                    "podatkiem a podatkiem zapłaconym za granicą Wypełniono "
+                                    "poz.35 i poz.36"))
+        << both[0];
 }
 
 // A set that cannot be read is never taken for an empty one: the commit of an edit and the
