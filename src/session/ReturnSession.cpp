@@ -21,9 +21,8 @@
 #include "transfers/Identification.h"
 #include "transfers/MarkerBalloons.h"
 
-#include <optional>
-
 #include <algorithm>
+#include <optional>
 
 namespace {
 
