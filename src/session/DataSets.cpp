@@ -35,12 +35,7 @@ bool IsOpenSet(int number) {
 }
 
 Outcome CreateDataSet(Declaration kind, int taxationChoice) {
-    try {
-        CreateNewSet(kind, taxationChoice);
-        return {};
-    } catch (const StoreError& error) {
-        return Outcome::failed(error.what());
-    }
+    return OutcomeOf([&] { CreateNewSet(kind, taxationChoice); });
 }
 
 Outcome OpenDataSet(int number) {

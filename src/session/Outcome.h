@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreError.h"
+
 #include <string>
 #include <utility>
 
@@ -23,3 +25,14 @@ private:
     bool done_ = true;
     std::string why_;
 };
+
+// Runs the steps of an operation the user started; a set file that cannot take their writes
+// ends it (the batch they wrote in is dropped, so memory reads as the file again) and says why.
+template <class Steps> Outcome OutcomeOf(Steps steps) {
+    try {
+        steps();
+        return {};
+    } catch (const StoreError& error) {
+        return Outcome::failed(error.what());
+    }
+}

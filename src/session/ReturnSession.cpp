@@ -53,17 +53,6 @@ const FormRow& formOf(const OpenPage& page) {
     return *FormOfSection(page.section());
 }
 
-// Runs an operation the user started; a set file that cannot take its writes ends it (the
-// batch it wrote in is dropped, so memory reads as the file again) and says why.
-template <class Steps> Outcome guarded(Steps steps) {
-    try {
-        steps();
-        return {};
-    } catch (const StoreError& error) {
-        return Outcome::failed(error.what());
-    }
-}
-
 // A line of the list of saved instances for each: its keys in place of the "%s" of the format.
 std::vector<std::string> instanceLines(const std::vector<std::string>& sections,
                                        const std::vector<std::string>& keys,
@@ -247,14 +236,14 @@ void ReturnSession::valueStored(const std::string& section, const std::string& f
 
 Outcome ReturnSession::activate(OpenPage& page) {
     const std::uint64_t mark = Store::instance().changeMark();
-    const Outcome outcome = guarded([&] {
+    const Outcome outcome = OutcomeOf([&] {
         StoreBatch batch;
         recomputeForm(page.section());
         applyAvailabilityRules();
         batch.commit();
     });
     // A file that cannot be read at all cannot be shown either: the page keeps what it shows.
-    const Outcome shown = guarded([&] {
+    const Outcome shown = OutcomeOf([&] {
         showChanges(mark, &page);
         view_.refresh();
     });
@@ -291,7 +280,7 @@ Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
     if (std::string refused = RefusedNumber(FieldKind::Amount, value); !refused.empty())
         return Outcome::failed(refused);
     const std::uint64_t mark = Store::instance().changeMark();
-    const Outcome applied = guarded([&] {
+    const Outcome applied = OutcomeOf([&] {
         StoreBatch batch;
         WriteField(transfer.field, value, transfer.section);
         ApplyCommitRules(transfer.section, transfer.field);
@@ -302,7 +291,7 @@ Outcome ReturnSession::applyTransfer(const Transfer& transfer) {
     // When the set could not take it, it holds what it held: computed again from it (in a batch
     // that is dropped), its fields are available as they were. A file that cannot even be read
     // leaves the pages as they are.
-    guarded([&] {
+    OutcomeOf([&] {
         if (!applied) {
             StoreBatch dropped;
             recomputeForm(transfer.section);
@@ -326,7 +315,7 @@ bool ReturnSession::asksWhoseCopy(Form form) const {
 }
 
 Outcome ReturnSession::runFormAction(Form form) {
-    return guarded([&] {
+    return OutcomeOf([&] {
         const FormRow& row = FormRowOf(form);
         const std::string page(row.firstPage);
         if (form == Form::PITZ && AllowedForms[FormIndex(Form::PIT36)] && !SectionExists("PITZa") &&
@@ -417,19 +406,19 @@ Outcome ReturnSession::deleteInstance(OpenPage& page) {
     }
     if (view_.ask("Czy na pewno chcesz usunąć formularz z zestawu?", {kYes, kNo}, 2) != 1)
         return Outcome::failed("");
-    return guarded([&] { store.eraseSection(DataSetPath(), section); });
+    return OutcomeOf([&] { store.eraseSection(DataSetPath(), section); });
 }
 
 Outcome ReturnSession::checkWholeReturn(std::string& text) {
     if (Outcome stored = commitOpenEdit(); !stored)
         return stored;
     const std::uint64_t mark = Store::instance().changeMark();
-    const Outcome checked = guarded([&] {
+    const Outcome checked = OutcomeOf([&] {
         StoreBatch batch;
         text = CheckWholeReturn();
         batch.commit();
     });
-    const Outcome shown = guarded([&] { showChanges(mark, nullptr); });
+    const Outcome shown = OutcomeOf([&] { showChanges(mark, nullptr); });
     return checked ? shown : checked;
 }
 

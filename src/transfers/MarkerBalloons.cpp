@@ -2,7 +2,6 @@
 
 #include "fields/FieldHelpers.h"
 #include "text/NumberText.h"
-#include "text/TextForms.h"
 
 namespace {
 
@@ -35,9 +34,10 @@ std::string sumText(const RuleParts& parts, long double a, long double b) {
     return text;
 }
 
-// The amount as the editor of an amount takes it: a text that is no number counts as 0.
-long double amountOf(const std::string& text) {
-    return ParseNumber(TrimText(text)).value_or(0);
+// The rule's target with the amount as the editor of an amount takes it: a text that is no
+// number counts as 0.
+Transfer transferOf(const RuleParts& parts, const std::string& amount) {
+    return {parts.targetSection(), parts.targetField, TextToNumber(amount, 0)};
 }
 
 } // namespace
@@ -48,12 +48,10 @@ RuleBalloon InformationBalloon(const std::string& kind, const std::string& text)
 
 TransferBalloon TransferOfRule(const RuleParts& parts, long double zgSum) {
     const std::string title = balloonTitle(parts.kind);
-    const Transfer target{parts.targetSection(), parts.targetField, 0};
     if (parts.op == "+") {
         const long double a = ReadFieldNumber(parts.firstField, "0", parts.firstSection);
         const long double b = ReadFieldNumber(parts.secondField, "0", parts.secondSection);
-        return {{title, sumText(parts, a, b)},
-                {target.section, target.field, amountOf(FormatAmount(a + b))}};
+        return {{title, sumText(parts, a, b)}, transferOf(parts, FormatAmount(a + b))};
     }
     std::string field = parts.firstField;
     std::string amount = parts.firstSection == "PITZGa"
@@ -64,6 +62,5 @@ TransferBalloon TransferOfRule(const RuleParts& parts, long double zgSum) {
         amount = ReadField(parts.secondField, "0", parts.secondSection);
         field = parts.secondField;
     }
-    return {{title, filled(parts.message, field, amount)},
-            {target.section, target.field, amountOf(amount)}};
+    return {{title, filled(parts.message, field, amount)}, transferOf(parts, amount)};
 }
